@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 
 #include "ui/qt/qt_controls.h"
 #include "ui/qt/qt_style.h"
@@ -22,6 +23,16 @@ QtForm::QtForm(QWidget* parent, QSize size, Backdrop backdrop)
   setFixedSize(size);
   setModal(true);
   setSizeGripEnabled(false);
+}
+
+QtForm::QtForm(QWidget* parent, Backdrop backdrop)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      controls_(std::make_unique<Controls>(this)),
+      backdrop_(backdrop),
+      laidOut_(true) {
+  setModal(true);
+  setSizeGripEnabled(true);
 }
 
 QtForm::~QtForm() = default;
@@ -100,6 +111,16 @@ void QtForm::paintEvent(QPaintEvent*) {
 
 void QtForm::showEvent(QShowEvent* event) {
   unloading_ = false;
+  if (laidOut_ && !sized_) {
+    // The first time: the layout's size, within the screen less room for a frame.
+    sized_ = true;
+    QSize wanted = sizeHint().expandedTo(minimumSizeHint());
+    if (QScreen* screen = this->screen()) {
+      const QSize room = screen->availableGeometry().size() - QSize(16, 48);
+      wanted = wanted.boundedTo(room).expandedTo(minimumSizeHint());
+    }
+    resize(wanted);
+  }
   QRect area;
   if (QWidget* owner = parentWidget()) {
     area = owner->window()->frameGeometry();
@@ -109,6 +130,12 @@ void QtForm::showEvent(QShowEvent* event) {
   if (area.isValid()) {
     QRect frame = frameGeometry();
     frame.moveCenter(area.center());
+    // A window larger than its parent still stays on the screen.
+    if (QScreen* screen = this->screen()) {
+      const QRect room = screen->availableGeometry();
+      frame.moveLeft(std::max(room.left(), std::min(frame.left(), room.right() - frame.width())));
+      frame.moveTop(std::max(room.top(), std::min(frame.top(), room.bottom() - frame.height())));
+    }
     move(frame.topLeft());
   }
   QDialog::showEvent(event);

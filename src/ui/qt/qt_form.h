@@ -33,6 +33,9 @@ class QtForm : public QDialog, public ui::Form {
   // A fixed-size window (no resizing, no minimise or maximise buttons), opened
   // centred on its parent.
   QtForm(QWidget* parent, QSize size, Backdrop backdrop);
+  // A resizable window whose builder lays its widgets out: it opens at the size
+  // its layout asks for, made smaller where the screen is smaller.
+  QtForm(QWidget* parent, Backdrop backdrop);
   ~QtForm() override;
 
   // ---- building (used by each window's form builder) ----
@@ -87,6 +90,7 @@ class QtForm : public QDialog, public ui::Form {
   std::unique_ptr<Controls> controls_;
   Backdrop backdrop_;
   bool unloading_ = false;
+  bool laidOut_ = false, sized_ = false;
 };
 
 }  // namespace ui::qt

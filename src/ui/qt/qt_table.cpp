@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -28,6 +29,15 @@ void Fire(const F& handler, Args... args) {
   if (!handler) return;
   F copy = handler;
   copy(args...);
+}
+
+// A stored name's padding is not shown (it would only be cut off with an ellipsis).
+QString Shown(const std::string& text) {
+  QString shown = ToQt(text);
+  qsizetype end = shown.size();
+  while (end > 0 && shown[end - 1] == ' ') --end;
+  shown.truncate(end);
+  return shown;
 }
 
 }  // namespace
@@ -56,6 +66,7 @@ TableWidget::TableWidget(QWidget* parent) : QTableWidget(parent) {
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setWordWrap(false);
+  setTextElideMode(Qt::ElideRight);
   setShowGrid(false);
   setCornerButtonEnabled(false);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -72,14 +83,19 @@ TableWidget::TableWidget(QWidget* parent) : QTableWidget(parent) {
           [this](int column) { Fire(headerClicked, column); });
 }
 
-void TableWidget::SetColumnWidths(std::vector<int> widths) {
+void TableWidget::SetColumnWidths(std::vector<int> widths, int stretch) {
   widths_ = std::move(widths);
+  stretch_ = stretch;
+  horizontalHeader()->setStretchLastSection(stretch < 0);
   ApplyColumnWidths();
 }
 
 void TableWidget::ApplyColumnWidths() {
-  for (int c = 0; c < columnCount() && c < static_cast<int>(widths_.size()); ++c)
+  for (int c = 0; c < columnCount() && c < static_cast<int>(widths_.size()); ++c) {
+    horizontalHeader()->setSectionResizeMode(
+        c, c == stretch_ ? QHeaderView::Stretch : QHeaderView::Interactive);
     setColumnWidth(c, widths_[static_cast<std::size_t>(c)]);
+  }
 }
 
 void TableWidget::SetColumnAlignment(int column, Qt::Alignment alignment) {
@@ -97,6 +113,28 @@ Qt::Alignment TableWidget::ColumnAlignment(int column) const {
 int TableWidget::HeightFor(int rows) const {
   return horizontalHeader()->sizeHint().height() + rows * verticalHeader()->defaultSectionSize() +
          2 * frameWidth() + 2;
+}
+
+void TableWidget::SetPreferredRows(int rows, int fewest) {
+  // The rows are as high as the table's own type needs.
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+  preferredRows_ = rows;
+  fewestRows_ = fewest;
+  updateGeometry();
+}
+
+QSize TableWidget::sizeHint() const {
+  if (preferredRows_ <= 0) return QTableWidget::sizeHint();
+  int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+  for (int c = 0; c < columnCount(); ++c)
+    width += c < static_cast<int>(widths_.size()) ? widths_[static_cast<std::size_t>(c)]
+                                                  : columnWidth(c);
+  return {width, HeightFor(preferredRows_)};
+}
+
+QSize TableWidget::minimumSizeHint() const {
+  if (preferredRows_ <= 0) return QTableWidget::minimumSizeHint();
+  return {std::min(sizeHint().width(), 160), HeightFor(fewestRows_)};
 }
 
 void TableWidget::mousePressEvent(QMouseEvent* event) {
@@ -270,7 +308,7 @@ void QtTable::ShowRow(int row) {
   for (int c = 0; c < widget_->columnCount(); ++c) {
     const auto cell = static_cast<std::size_t>(c);
     auto* item =
-        new QTableWidgetItem(cell < data.cells.size() ? ToQt(data.cells[cell]) : QString());
+        new QTableWidgetItem(cell < data.cells.size() ? Shown(data.cells[cell]) : QString());
     item->setTextAlignment(widget_->ColumnAlignment(c));
     widget_->setItem(row, c, item);
   }
@@ -311,7 +349,7 @@ void QtTable::SetCell(int row, int column, const std::string& text) {
   auto& keys = rows_[static_cast<std::size_t>(row)].keys;
   if (c < keys.size()) keys[c].clear();
   const QSignalBlocker block(widget_.data());
-  if (QTableWidgetItem* item = widget_->item(row, column)) item->setText(ToQt(text));
+  if (QTableWidgetItem* item = widget_->item(row, column)) item->setText(Shown(text));
 }
 
 int QtTable::RowData(int row) const { return Row(row).data; }

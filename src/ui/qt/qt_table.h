@@ -25,13 +25,20 @@ class TableWidget : public QTableWidget {
   // The control this widget shows (the source a drop names).
   ui::Table* control = nullptr;
 
-  // Column widths in pixels at the form's scale; the last column takes what is left.
-  void SetColumnWidths(std::vector<int> widths);
+  // Column widths in pixels at the form's scale. The stretching column (by
+  // default the last) takes what room there is beyond the others' widths, and
+  // gives it up first when the table is narrower.
+  void SetColumnWidths(std::vector<int> widths, int stretch = -1);
   void ApplyColumnWidths();
   void SetColumnAlignment(int column, Qt::Alignment alignment);
   Qt::Alignment ColumnAlignment(int column) const;
   // A height that shows `rows` rows and the header without scrolling.
   int HeightFor(int rows) const;
+  // The table asks for room for `rows` rows and its columns, and makes do with
+  // `fewest` rows (scrolling) when the window is smaller.
+  void SetPreferredRows(int rows, int fewest);
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -48,7 +55,9 @@ class TableWidget : public QTableWidget {
  private:
   TableWidget* DragSource(const QDropEvent* event) const;
   std::vector<int> widths_;
+  int stretch_ = -1;
   std::vector<Qt::Alignment> alignments_;
+  int preferredRows_ = 0, fewestRows_ = 3;
 };
 
 // What a drag of `rows` of `source` carries.
