@@ -112,3 +112,29 @@ TEST_F(QtTableTest, RowsFromAnotherWindowAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(QtTableWidths, TheStretchingColumnGivesUpRoomFirst) {
+  ui::qt::QtForm form(nullptr, QSize(400, 300), ui::qt::Backdrop::Ice);
+  ui::qt::TableWidget* widget = form.AddTable("tbl", -1, QRect(0, 0, 380, 280), "Players");
+  widget->SetColumnWidths({40, 200, 40}, 1);
+  form.GetTable("tbl").SetColumns({"#", "Name", "OV"});
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  widget->resize(260, 200);
+  QApplication::processEvents();
+  EXPECT_EQ(widget->columnWidth(0), 40);
+  EXPECT_EQ(widget->columnWidth(2), 40);
+  EXPECT_LT(widget->columnWidth(1), 200);
+  EXPECT_EQ(widget->horizontalHeader()->length(), widget->viewport()->width());
+  // Narrower still, the name keeps room to be read and the table scrolls.
+  widget->resize(150, 200);
+  QApplication::processEvents();
+  EXPECT_EQ(widget->columnWidth(1), 130);
+  widget->resize(500, 200);
+  QApplication::processEvents();
+  EXPECT_EQ(widget->horizontalHeader()->length(), widget->viewport()->width());
+}
+
+}  // namespace

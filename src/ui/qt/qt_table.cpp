@@ -91,11 +91,26 @@ void TableWidget::SetColumnWidths(std::vector<int> widths, int stretch) {
 }
 
 void TableWidget::ApplyColumnWidths() {
+  int others = 0;
   for (int c = 0; c < columnCount() && c < static_cast<int>(widths_.size()); ++c) {
-    horizontalHeader()->setSectionResizeMode(
-        c, c == stretch_ ? QHeaderView::Stretch : QHeaderView::Interactive);
+    if (c == stretch_) continue;
     setColumnWidth(c, widths_[static_cast<std::size_t>(c)]);
+    others += widths_[static_cast<std::size_t>(c)];
   }
+  // Done here rather than by the header's stretch mode, which keeps its width
+  // when the other columns leave it no room. Below half its width the table
+  // scrolls instead.
+  if (stretch_ >= 0 && stretch_ < columnCount()) {
+    const int wanted = stretch_ < static_cast<int>(widths_.size())
+                           ? widths_[static_cast<std::size_t>(stretch_)]
+                           : columnWidth(stretch_);
+    setColumnWidth(stretch_, std::max(wanted / 2 + 30, viewport()->width() - others));
+  }
+}
+
+void TableWidget::resizeEvent(QResizeEvent* event) {
+  QTableWidget::resizeEvent(event);
+  if (stretch_ >= 0) ApplyColumnWidths();
 }
 
 void TableWidget::SetColumnAlignment(int column, Qt::Alignment alignment) {

@@ -51,6 +51,7 @@ class TableWidget : public QTableWidget {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   TableWidget* DragSource(const QDropEvent* event) const;
