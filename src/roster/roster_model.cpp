@@ -54,17 +54,22 @@ ProtectionLimits ProtectLimits(int f, int d, int g) {
   return limits;
 }
 
-bool MayProtect(const app::TeamSlot& slot, int place) {
-  int f = 0, d = 0, g = 0;
+ProtectedCounts CountProtected(const app::TeamSlot& slot) {
+  ProtectedCounts counts;
   for (const auto& player : slot.Places) {
     if (!league::IsSet(player.Protected)) continue;
     if (player.Position <= 2)
-      ++f;
+      ++counts.Forwards;
     else if (player.Position == 3)
-      ++d;
+      ++counts.Defence;
     else if (player.Position == league::kGoalie)
-      ++g;
+      ++counts.Goalies;
   }
+  return counts;
+}
+
+bool MayProtect(const app::TeamSlot& slot, int place) {
+  const auto [f, d, g] = CountProtected(slot);
   const auto limits = ProtectLimits(f, d, g);
   const int position = slot.Places[static_cast<std::size_t>(place)].Position;
   if (position <= 2) return f + 1 <= limits.Forwards;

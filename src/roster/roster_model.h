@@ -51,6 +51,15 @@ struct ProtectionLimits {
 };
 ProtectionLimits ProtectLimits(int forwards, int defence, int goalies);
 
+// How many players of each kind are protected, over all 50 places (forwards:
+// positions 0 to 2).
+struct ProtectedCounts {
+  int Forwards = 0;
+  int Defence = 0;
+  int Goalies = 0;
+};
+ProtectedCounts CountProtected(const app::TeamSlot& slot);
+
 // Whether the player at `place` may be protected next (he is not protected yet).
 // Positions outside 0..4 have no limit to fit in and are refused.
 bool MayProtect(const app::TeamSlot& slot, int place);

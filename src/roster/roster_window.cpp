@@ -14,8 +14,22 @@ namespace roster {
 namespace {
 
 constexpr const char* kEditRoster = "Edit Roster";
+// Counts that break a rule: a light red that reads on the dark backgrounds.
+constexpr ui::Rgb kBroken = 0xFF7070;
+
+// The button that moves a player one list towards `to` from `from` (adjacent lists).
+int ButtonBetween(int from, int to) {
+  if (from == Roster::kFarmList) return 3;
+  if (from == Roster::kScratchList) return to == Roster::kGameList ? 1 : 2;
+  return 0;
+}
 
 }  // namespace
+
+bool Roster::Snapshot::operator==(const Snapshot& other) const {
+  return Work.WorkStatus == other.Work.WorkStatus && Work.OldStatus == other.Work.OldStatus &&
+         Protected == other.Protected;
+}
 
 Roster::Roster(app::Session& session, ui::Form& form, ui::Toolkit& toolkit)
     : session_(session),
@@ -28,12 +42,19 @@ Roster::Roster(app::Session& session, ui::Form& form, ui::Toolkit& toolkit)
       pos_(form.GetText("txtPos")),
       age_(form.GetText("txtAge")),
       hand_(form.GetText("txtHand")),
-      overall_(form.GetText("txtOverall")) {
+      overall_(form.GetText("txtOverall")),
+      undo_(form.GetButton("cmdUndo")),
+      redo_(form.GetButton("cmdRedo")) {
   for (int k = 0; k < 3; ++k) {
-    auto& list = form.GetList("list1", k);
+    auto& list = form.GetTable("list1", k);
+    list.SetColumns({"#", "Name", "Pos", "OV", "Status"});
     list.Configure(true, true);
+    list.SortBy(kNameColumn, true);
     list.OnClick = [this, k] { ClickEntry(k); };
     list.OnDblClick = [this, k] { DoubleClickEntry(k); };
+    list.OnDrop = [this, k](ui::Table& source, const std::vector<int>& rows, int) {
+      Drop(k, source, rows);
+    };
     lists_[static_cast<std::size_t>(k)] = &list;
   }
   for (int k = 0; k < kPositions; ++k) {
@@ -45,6 +66,8 @@ Roster::Roster(app::Session& session, ui::Form& form, ui::Toolkit& toolkit)
   for (int b = 0; b < 4; ++b) form.GetButton("cmdMovePlayer", b).OnClick = [this, b] { Move(b); };
   form.GetButton("cmdAuto").OnClick = [this] { Auto(); };
   form.GetButton("cmdExit").OnClick = [this] { Exit(); };
+  undo_.OnClick = [this] { Undo(); };
+  redo_.OnClick = [this] { Redo(); };
   name_.OnKeyPress = [this](int key) {
     if (key == ui::kKeyEnter) NameEnter();
   };
@@ -81,12 +104,42 @@ void Roster::Load() {
   title_.SetCaption("Roster of the " + league::Show(session_.Teams[team].TeamName));
   ListPlayers();
   rosterChanged_ = false;
+  released_ = false;
+  history_.Clear();
+  ShowUndoState();
 }
 
 std::string Roster::EntryText(const league::PlayerRecord& player) const {
   const bool marked =
       protect_.Value() && (league::IsSet(player.Protected) || league::IsSet(player.Rookie));
   return (marked ? "*" : "") + league::Show(player.PlayerName);
+}
+
+std::string Roster::StatusText(const league::PlayerRecord& player, bool marking) {
+  std::vector<std::string> parts;
+  if (const int injury = league::Injury(player.Status); injury > 0) {
+    const std::string code(league::InjuryCode(injury));
+    parts.push_back(code.empty() ? std::string("INJ") : code);
+  }
+  if (player.Suspension == league::kHoldout)
+    parts.emplace_back("HO");
+  else if (player.Suspension > 0)
+    parts.push_back("S" + std::to_string(player.Suspension));
+  if (league::IsSet(player.Rookie)) parts.emplace_back("R");
+  if (marking && league::IsSet(player.Protected)) parts.emplace_back("*");
+  std::string text;
+  for (const auto& part : parts) text += (text.empty() ? "" : " ") + part;
+  return text;
+}
+
+void Roster::AddEntry(int list, int place) {
+  const auto& player = Slot().Places[static_cast<std::size_t>(place)];
+  // Positions sort in the order of the game: C, LW, RW, D, G.
+  lists_[static_cast<std::size_t>(list)]->AddRow(
+      {std::to_string(player.Number), EntryText(player),
+       std::string(league::PositionCode(player.Position)), std::to_string(ratings::Overall(player)),
+       StatusText(player, protect_.Value())},
+      place, {"", "", std::to_string(player.Position), "", ""});
 }
 
 void Roster::ListPlayers() {
@@ -98,23 +151,67 @@ void Roster::ListPlayers() {
     const int list = league::Assignment(work_.WorkStatus[static_cast<std::size_t>(i)]);
     // A position without a filter box is never hidden.
     const bool shown = player.Position >= kPositions || filters_[player.Position]->Value();
-    if (shown && list <= kGameList)
-      lists_[static_cast<std::size_t>(list)]->AddItem(EntryText(player), i);
+    if (shown && list <= kGameList) AddEntry(list, i);
   }
   status_.SetCaption(counts_.RosterComplete
                          ? std::string("Roster Complete")
                          : std::to_string(counts_.DressedCount) + " Total Players");
+  ShowCounts();
 }
 
-void Roster::Move(int button) {
-  static constexpr int kSource[] = {kGameList, kScratchList, kScratchList, kFarmList};
-  auto& source = *lists_[static_cast<std::size_t>(kSource[button])];
-  std::vector<int> places;
-  for (int e = 0; e < source.Count(); ++e)
-    if (source.Selected(e)) places.push_back(source.ItemData(e));
+void Roster::ShowCounts() {
+  struct Rule {
+    const char* caption;
+    int value, target;
+    bool broken;
+    const char* tip;
+  };
+  const auto& byPos = counts_.DressedByPos;
+  const Rule rules[] = {
+      {"C", byPos[0], kMinForwardsEach, byPos[0] < kMinForwardsEach, "At least 3 centres dressed"},
+      {"LW", byPos[1], kMinForwardsEach, byPos[1] < kMinForwardsEach,
+       "At least 3 left wings dressed"},
+      {"RW", byPos[2], kMinForwardsEach, byPos[2] < kMinForwardsEach,
+       "At least 3 right wings dressed"},
+      {"D", byPos[3], kMinDefence, byPos[3] < kMinDefence, "At least 6 defencemen dressed"},
+      {"G", byPos[4], kGoalies, byPos[4] != kGoalies, "Exactly 2 goalies dressed"},
+      {"Dressed", counts_.DressedCount, kDressedPlayers, counts_.DressedCount != kDressedPlayers,
+       "Exactly 20 players dressed"},
+      {"Pro", counts_.ProCount, kMaxProRoster, counts_.ProCount > kMaxProRoster,
+       "At most 25 players on the pro roster (scratches and dressed, holdouts not counted)"},
+  };
+  for (int k = 0; k <= kProCount; ++k) {
+    const Rule& rule = rules[k];
+    auto& label = form_.GetLabel("lblCount", k);
+    label.SetCaption(std::string(rule.caption) + " " + std::to_string(rule.value) + "/" +
+                     std::to_string(rule.target));
+    label.SetColor(rule.broken ? kBroken : ui::kWhite);
+    label.SetToolTip(rule.tip);
+  }
+  const bool marking = protect_.Value();
+  const auto protectedNow = CountProtected(Slot());
+  const auto limits =
+      ProtectLimits(protectedNow.Forwards, protectedNow.Defence, protectedNow.Goalies);
+  const struct {
+    const char* caption;
+    int value, limit;
+    const char* tip;
+  } marks[] = {{"Protected F", protectedNow.Forwards, limits.Forwards, "Protected forwards"},
+               {"D", protectedNow.Defence, limits.Defence, "Protected defencemen"},
+               {"G", protectedNow.Goalies, limits.Goalies, "Protected goalies"}};
+  for (int k = 0; k < 3; ++k) {
+    auto& label = form_.GetLabel("lblProtected", k);
+    label.SetVisible(marking);
+    label.SetCaption(std::string(marks[k].caption) + " " + std::to_string(marks[k].value) + "/" +
+                     std::to_string(marks[k].limit));
+    label.SetColor(marks[k].value > marks[k].limit ? kBroken : ui::kWhite);
+    label.SetToolTip(std::string(marks[k].tip) + " against the limit the protected players allow");
+  }
+}
 
-  int proCount = counts_.ProCount;
-  bool full = false;
+std::vector<int> Roster::MovePlaces(int button, const std::vector<int>& places) {
+  std::vector<int> moved;
+  int proCount = CountRoster(Slot(), work_).ProCount;
   for (const int place : places) {
     const auto& player = Slot().Places[static_cast<std::size_t>(place)];
     auto& status = work_.WorkStatus[static_cast<std::size_t>(place)];
@@ -122,6 +219,7 @@ void Roster::Move(int button) {
     switch (button) {
       case 0:
         status = static_cast<league::Byte>(status - 100);
+        moved.push_back(place);
         break;
       case 1:
         if (unavailable) {
@@ -130,6 +228,7 @@ void Roster::Move(int button) {
               app::kAppTitle, ui::Icon::None, ui::Buttons::Ok);
         } else {
           status = static_cast<league::Byte>(status + 100);
+          moved.push_back(place);
         }
         break;
       case 2:
@@ -138,22 +237,60 @@ void Roster::Move(int button) {
                           app::kAppTitle, ui::Icon::None, ui::Buttons::Ok);
         } else {
           status = static_cast<league::Byte>(status - 100);
+          moved.push_back(place);
         }
         break;
       default:
         if (proCount >= kMaxProRoster) {
           toolkit_.MsgBox("Roster is full", "Set Roster", ui::Icon::Critical, ui::Buttons::Ok);
-          full = true;  // the rest stay on the farm
-          break;
+          return moved;  // the rest stay on the farm
         }
         status = static_cast<league::Byte>(status + 100);
+        moved.push_back(place);
         if (player.Suspension != league::kHoldout) ++proCount;
         break;
     }
-    if (full) break;
+  }
+  return moved;
+}
+
+void Roster::Move(int button) {
+  static constexpr int kSource[] = {kGameList, kScratchList, kScratchList, kFarmList};
+  const auto places = lists_[static_cast<std::size_t>(kSource[button])]->SelectedData();
+  BeginChange();
+  const auto moved = MovePlaces(button, places);
+  rosterChanged_ = true;
+  ListPlayers();
+  EndChange();
+  SelectPlaces(moved);
+}
+
+void Roster::Drop(int target, ui::Table& source, const std::vector<int>& rows) {
+  int from = -1;
+  for (int k = 0; k < 3; ++k)
+    if (lists_[static_cast<std::size_t>(k)] == &source) from = k;
+  if (from < 0 || from == target || rows.empty()) return;
+  std::vector<int> places;
+  for (const int row : rows) places.push_back(source.RowData(row));
+  // A drop over two lists is the two buttons' moves in turn, each with its rules.
+  BeginChange();
+  for (int at = from; at != target && !places.empty();) {
+    const int next = at + (target > at ? 1 : -1);
+    places = MovePlaces(ButtonBetween(at, next), places);
+    at = next;
   }
   rosterChanged_ = true;
   ListPlayers();
+  EndChange();
+  SelectPlaces(places);
+}
+
+// The players just moved stay selected where they went, ready for the next move.
+void Roster::SelectPlaces(const std::vector<int>& places) {
+  for (auto* list : lists_)
+    for (int row = 0; row < list->RowCount(); ++row)
+      for (const int place : places)
+        if (list->RowData(row) == place) list->SetSelected(row, true);
 }
 
 void Roster::Auto() {
@@ -161,9 +298,12 @@ void Roster::Auto() {
     toolkit_.MsgBox("Not enough players", "Auto Roster", ui::Icon::Information, ui::Buttons::Ok);
     return;
   }
+  // No question first: undo takes it back.
+  BeginChange();
   AutoRoster(Slot(), work_);
   ListPlayers();
   rosterChanged_ = true;
+  EndChange();
 }
 
 void Roster::Exit() {
@@ -207,9 +347,9 @@ void Roster::Unload() {
 
 void Roster::ClickEntry(int list) {
   auto& box = *lists_[static_cast<std::size_t>(list)];
-  const int index = box.ListIndex();
+  const int index = box.CurrentRow();
   if (index < 0) return;
-  session_.CurrentPlayer = box.ItemData(index);
+  session_.CurrentPlayer = box.RowData(index);
   ShowPlayer(session_.CurrentPlayer);
 }
 
@@ -246,24 +386,69 @@ void Roster::DoubleClickEntry(int list) {
     player = Current();
     if (player && player->Released == 1) {
       rosterChanged_ = true;
+      released_ = true;
       ListPlayers();
     }
     return;
   }
+  BeginChange();
   if (league::IsSet(player->Protected)) {
     player->Protected = league::kFalse;
   } else if (MayProtect(Slot(), session_.CurrentPlayer)) {
     player->Protected = league::kTrue;
   } else {
-    return;  // beyond the limits: refused without a word
+    return;  // beyond the limits: refused without a word (the counts show the limit)
   }
   rosterChanged_ = true;
+  EndChange();
+  ShowCounts();
   auto& box = *lists_[static_cast<std::size_t>(list)];
-  const int index = box.ListIndex();
+  const int index = box.CurrentRow();
   if (index < 0) return;
-  box.SetItemText(index,
-                  (league::IsSet(player->Protected) ? "*" : "") + league::Show(player->PlayerName));
+  box.SetCell(index, kNameColumn,
+              (league::IsSet(player->Protected) ? "*" : "") + league::Show(player->PlayerName));
+  box.SetCell(index, kStatusColumn, StatusText(*player, true));
   box.SetSelected(index, true);
+}
+
+Roster::Snapshot Roster::Take() const {
+  Snapshot snapshot;
+  snapshot.Work = work_;
+  const auto& places = session_.TeamSlots[0].Places;
+  for (std::size_t i = 0; i < places.size(); ++i) snapshot.Protected[i] = places[i].Protected;
+  snapshot.Changed = rosterChanged_;
+  return snapshot;
+}
+
+void Roster::Restore(const Snapshot& snapshot) {
+  work_ = snapshot.Work;
+  auto& places = Slot().Places;
+  for (std::size_t i = 0; i < places.size(); ++i) places[i].Protected = snapshot.Protected[i];
+  // A release is kept whatever is undone, and must still be asked about on leaving.
+  rosterChanged_ = snapshot.Changed || released_;
+  ListPlayers();
+}
+
+void Roster::BeginChange() { before_ = Take(); }
+
+void Roster::EndChange() {
+  if (!(Take() == before_)) history_.Push(before_);
+  ShowUndoState();
+}
+
+void Roster::Undo() {
+  if (auto state = history_.Undo(Take())) Restore(*state);
+  ShowUndoState();
+}
+
+void Roster::Redo() {
+  if (auto state = history_.Redo(Take())) Restore(*state);
+  ShowUndoState();
+}
+
+void Roster::ShowUndoState() {
+  undo_.SetEnabled(history_.CanUndo());
+  redo_.SetEnabled(history_.CanRedo());
 }
 
 }  // namespace roster

@@ -1,14 +1,20 @@
 #pragma once
-// The game roster editor ("Set Game Roster"): three lists (farm, scratches,
-// game roster), the move buttons, the automatic roster, the player panel with
-// its two skill corrections, protection marking, and the commit on leaving.
-// It works on team slot 0 for CurrentTeam; moves stay in a working copy until
-// the changes are kept.
+// The game roster editor ("Set Game Roster"): three tables (farm, scratches,
+// game roster), the move buttons and drag and drop between the tables, the
+// automatic roster, live counts against the roster rules, undo and redo, the
+// player panel with its two skill corrections, protection marking, and the
+// commit on leaving. It works on team slot 0 for CurrentTeam; moves stay in a
+// working copy until the changes are kept.
 
 #include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "app/session.h"
+#include "app/undo_stack.h"
 #include "roster/roster_model.h"
+#include "ui/table.h"
 #include "ui/ui.h"
 
 namespace roster {
@@ -18,6 +24,22 @@ class Roster {
   static constexpr int kFarmList = 0;
   static constexpr int kScratchList = 1;
   static constexpr int kGameList = 2;
+
+  // The columns of the three tables. The name column shows the entry's own text
+  // (the name, after "*" for a marked player while protection marking is on).
+  enum Column { kNumberColumn, kNameColumn, kPositionColumn, kOverallColumn, kStatusColumn };
+
+  // The count labels under the tables, lblCount(0..6), and, while protection
+  // marking is on, lblProtected(0..2) for forwards, defencemen and goalies.
+  enum Count {
+    kCentreCount,
+    kLeftWingCount,
+    kRightWingCount,
+    kDefenceCount,
+    kGoalieCount,
+    kDressedCount,
+    kProCount
+  };
 
   Roster(app::Session& session, ui::Form& form, ui::Toolkit& toolkit);
 
@@ -32,12 +54,32 @@ class Roster {
   const RosterCounts& Counts() const { return counts_; }
   bool RosterChanged() const { return rosterChanged_; }
 
+  // What the status column shows for a player: his injury code, "S3" for a
+  // three-game suspension or "HO" for a holdout, "R" for a rookie and, while
+  // protection marking is on, "*" when he is protected.
+  static std::string StatusText(const league::PlayerRecord& player, bool marking);
+
  private:
+  // What undo brings back: the working copy and the protection marks.
+  struct Snapshot {
+    WorkCopy Work;
+    std::array<std::int16_t, league::kRosterPlaces> Protected{};
+    bool Changed = false;
+    bool operator==(const Snapshot& other) const;
+  };
+
   app::TeamSlot& Slot();
   league::PlayerRecord* Current();  // the player CurrentPlayer names, or none
   std::string EntryText(const league::PlayerRecord& player) const;
+  void AddEntry(int list, int place);
+  void ShowCounts();
 
+  // One button's move of these places, with its rules and messages; returns the
+  // places that moved.
+  std::vector<int> MovePlaces(int button, const std::vector<int>& places);
   void Move(int button);
+  void Drop(int target, ui::Table& source, const std::vector<int>& rows);
+  void SelectPlaces(const std::vector<int>& places);
   void Auto();
   void Exit();
   void Unload();
@@ -48,10 +90,19 @@ class Roster {
   void CommitFailed(const std::string& reason);
   void CleanLineGrid();
 
+  Snapshot Take() const;
+  void Restore(const Snapshot& snapshot);
+  // Records the state before a change; a change that changed nothing is forgotten.
+  void BeginChange();
+  void EndChange();
+  void Undo();
+  void Redo();
+  void ShowUndoState();
+
   app::Session& session_;
   ui::Form& form_;
   ui::Toolkit& toolkit_;
-  std::array<ui::ListBox*, 3> lists_{};
+  std::array<ui::Table*, 3> lists_{};
   std::array<ui::Toggle*, kPositions> filters_{};
   ui::Toggle& protect_;
   ui::Label& title_;
@@ -62,11 +113,16 @@ class Roster {
   ui::TextBox& hand_;
   std::array<ui::TextBox*, league::kSkillCount> ratings_{};
   ui::TextBox& overall_;
+  ui::Button& undo_;
+  ui::Button& redo_;
 
   WorkCopy work_;
   RosterCounts counts_;
   bool rosterChanged_ = false;
   bool playerShown_ = false;  // the panel has shown a player of this window
+  bool released_ = false;     // a player was released: a change undo cannot take back
+  app::UndoStack<Snapshot> history_;
+  Snapshot before_;
 };
 
 }  // namespace roster

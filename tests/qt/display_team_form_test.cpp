@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -24,6 +25,7 @@
 #include "ui/qt/qt_form.h"
 #include "ui/qt/qt_style.h"
 #include "ui/qt/windows.h"
+#include "ui/table.h"
 
 namespace {
 
@@ -148,18 +150,18 @@ TEST_F(QtDisplayTeamTest, TheRosterEditorsCommitShowsOnReturn) {
         QTest::mouseClick(dialog.findChild<QPushButton*>("Command1"), Qt::LeftButton);
       } else if (dialog.objectName() == "Roster") {
         // Send a healthy scratch down to the farm and keep the change.
-        auto* scratches = dialog.findChild<QListWidget*>("list1(1)");
-        ui::ListBox& entries = dynamic_cast<ui::qt::QtForm&>(dialog).GetList("list1", 1);
+        auto* scratches = dialog.findChild<QTableWidget*>("list1(1)");
+        ui::Table& entries = dynamic_cast<ui::qt::QtForm&>(dialog).GetTable("list1", 1);
         auto healthy = [&](int row) {
           const auto& player =
-              session.TeamSlots[0].Places[static_cast<std::size_t>(entries.ItemData(row))];
+              session.TeamSlots[0].Places[static_cast<std::size_t>(entries.RowData(row))];
           return player.Status == 100 && player.Suspension == 0;
         };
         int row = 0;
-        while (row < entries.Count() && !healthy(row)) ++row;
-        if (row < entries.Count()) {
+        while (row < entries.RowCount() && !healthy(row)) ++row;
+        if (row < entries.RowCount()) {
           QTest::mouseClick(scratches->viewport(), Qt::LeftButton, {},
-                            scratches->visualItemRect(scratches->item(row)).center());
+                            scratches->visualItemRect(scratches->item(row, 1)).center());
           QTest::mouseClick(dialog.findChild<QPushButton*>("cmdMovePlayer(2)"), Qt::LeftButton);
         } else {
           ADD_FAILURE() << "no healthy scratch to send down";

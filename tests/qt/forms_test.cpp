@@ -240,14 +240,18 @@ TEST_F(QtFormsTest, EveryChildWindowIsNamedReadableModalAndFixedOverItsParent) {
     EXPECT_EQ(form.objectName(), w.name);
     EXPECT_FALSE(form.windowTitle().isEmpty());
     EXPECT_TRUE(form.isModal());
-    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    // The roster editor lays its tables out and may be resized; the others keep their size.
+    if (std::string(w.name) == "Roster")
+      EXPECT_NE(form.minimumSize(), form.maximumSize());
+    else
+      EXPECT_EQ(form.minimumSize(), form.maximumSize());
     EXPECT_FALSE(form.windowFlags() &
                  (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     const QStringList faults = Faults(form);
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
 
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     const QPoint offset = form.frameGeometry().center() - main.frameGeometry().center();
     EXPECT_LE(offset.manhattanLength(), 6) << offset.x() << "," << offset.y();
     form.hide();

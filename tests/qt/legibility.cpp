@@ -20,6 +20,12 @@ std::vector<QWidget*> Controls(const QWidget& window) {
   std::vector<QWidget*> controls;
   for (QWidget* widget : window.findChildren<QWidget*>()) {
     if (widget->window() != &window) continue;  // a child window
+    // The parts of a table or list (its headers, its corner button) belong to it.
+    bool part = false;
+    for (QWidget* up = widget->parentWidget(); up != nullptr && up != &window;
+         up = up->parentWidget())
+      part = part || qobject_cast<QAbstractItemView*>(up) != nullptr;
+    if (part) continue;
     const bool control = qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget) ||
                          qobject_cast<QAbstractItemView*>(widget) ||
                          qobject_cast<QLineEdit*>(widget);
@@ -40,6 +46,8 @@ QString Shown(const QString& caption) {
 QStringList CutCaptions(const QWidget& window) {
   QStringList cut;
   for (QWidget* widget : Controls(window)) {
+    // A hidden control shows nothing to cut; a laid-out window gives it no room.
+    if (window.layout() != nullptr && !widget->isVisibleTo(&window)) continue;
     const QFontMetrics metrics = widget->fontMetrics();
     if (auto* label = qobject_cast<QLabel*>(widget)) {
       if (label->text().isEmpty()) continue;

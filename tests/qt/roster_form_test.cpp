@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +19,7 @@
 #include "roster/roster_window.h"
 #include "support/temp_dir.h"
 #include "ui/qt/player_info_form.h"
+#include "ui/qt/qt_table.h"
 #include "ui/qt/windows.h"
 
 namespace {
@@ -53,12 +55,18 @@ class QtRosterTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   }
 
-  QListWidget* List(int k) { return form->findChild<QListWidget*>(QString("list1(%1)").arg(k)); }
+  ui::qt::TableWidget* List(int k) {
+    return form->findChild<ui::qt::TableWidget*>(QString("list1(%1)").arg(k));
+  }
   QPushButton* Button(const QString& name) { return form->findChild<QPushButton*>(name); }
-  QPoint Row(QListWidget* list, int row) { return list->visualItemRect(list->item(row)).center(); }
-  QStringList Texts(QListWidget* list) {
+  QPoint Row(QTableWidget* list, int row) {
+    return list->visualItemRect(list->item(row, roster::Roster::kNameColumn)).center();
+  }
+  // The names as the table shows them (without their padding).
+  QStringList Texts(QTableWidget* list) {
     QStringList texts;
-    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+    for (int i = 0; i < list->rowCount(); ++i)
+      texts << list->item(i, roster::Roster::kNameColumn)->text();
     return texts;
   }
   static QString Name(const char* name) { return QString::fromStdString(Stored(name)); }
@@ -70,12 +78,11 @@ class QtRosterTest : public ::testing::Test {
   std::unique_ptr<roster::Roster> window;
 };
 
-TEST_F(QtRosterTest, ListsAreSortedAndAllowExtendedSelection) {
+TEST_F(QtRosterTest, TablesAreSortedByNameAndAllowExtendedSelection) {
   EXPECT_EQ(form->windowTitle(), "Set Game Roster");
   EXPECT_EQ(form->findChild<QLabel*>("Label1")->text(), "Roster of the Hawks     ");
   EXPECT_FALSE(Button("cmdAdd")->isVisible());
-  EXPECT_EQ(Texts(List(2)),
-            (QStringList{Name("Adams"), Name("burns"), Name("Carter"), Name("zed")}));
+  EXPECT_EQ(Texts(List(2)), (QStringList{"Adams", "burns", "Carter", "zed"}));
   EXPECT_EQ(List(2)->selectionMode(), QAbstractItemView::ExtendedSelection);
   EXPECT_EQ(form->findChild<QLabel*>("Label5")->text(), "4 Total Players");
 
@@ -84,15 +91,14 @@ TEST_F(QtRosterTest, ListsAreSortedAndAllowExtendedSelection) {
   QTest::mouseClick(List(2)->viewport(), Qt::LeftButton, Qt::ControlModifier, Row(List(2), 2));
   EXPECT_EQ(form->findChild<QLineEdit*>("txtName")->text(), Name("Carter"));
   QTest::mouseClick(Button("cmdMovePlayer(0)"), Qt::LeftButton);
-  EXPECT_EQ(Texts(List(2)), (QStringList{Name("burns"), Name("zed")}));
-  EXPECT_EQ(Texts(List(1)),
-            (QStringList{Name("Adams"), Name("Carter"), Name("Old"), Name("Young")}));
+  EXPECT_EQ(Texts(List(2)), (QStringList{"burns", "zed"}));
+  EXPECT_EQ(Texts(List(1)), (QStringList{"Adams", "Carter", "Old", "Young"}));
   EXPECT_EQ(form->findChild<QLabel*>("Label5")->text(), "2 Total Players");
 
   // The goalie filter hides the farm goalie.
-  EXPECT_EQ(List(0)->count(), 1);
+  EXPECT_EQ(List(0)->rowCount(), 1);
   QTest::mouseClick(form->findChild<QAbstractButton*>("Check1(4)"), Qt::LeftButton);
-  EXPECT_EQ(List(0)->count(), 0);
+  EXPECT_EQ(List(0)->rowCount(), 0);
 }
 
 TEST_F(QtRosterTest, DoubleClickOpensThePlayerCardWhichReleasesThePlayer) {
@@ -118,7 +124,7 @@ TEST_F(QtRosterTest, DoubleClickOpensThePlayerCardWhichReleasesThePlayer) {
   EXPECT_EQ(session.CurrentPlayer, 12);
   EXPECT_EQ(seen, (QStringList{"Player Info: Keeper (Hawks)",
                                "Release Player: Release " + Name("Keeper")}));
-  EXPECT_EQ(List(0)->count(), 0);
+  EXPECT_EQ(List(0)->rowCount(), 0);
 
   // Leaving with Yes writes the released goalie into the pool.
   seen.clear();

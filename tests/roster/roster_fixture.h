@@ -96,7 +96,7 @@ class RosterTest : public ::testing::Test {
     return *window;
   }
 
-  FakeList& List(int k) { return form.GetList("list1", k); }
+  FakeTable& List(int k) { return form.GetTable("list1", k); }
   // Selects the entries of these players in list k (a click, then ctrl-clicks).
   void Select(int k, const std::vector<std::string>& names) {
     for (std::size_t i = 0; i < names.size(); ++i) {

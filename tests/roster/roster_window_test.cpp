@@ -54,15 +54,20 @@ TEST_F(RosterTest, OpensWithSortedListsThatCarryTheRosterPlace) {
   EXPECT_EQ(form.GetLabel("Label1").caption, "Roster of the Hawks     ");
   EXPECT_FALSE(form.GetButton("cmdAdd").visible);
   for (int k = 0; k < 5; ++k) EXPECT_TRUE(form.GetCheck("Check1", k).value);
-  for (int k = 0; k < 3; ++k) EXPECT_TRUE(List(k).sorted && List(k).multiSelect);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_TRUE(List(k).multiSelect && List(k).dragDrop);
+    EXPECT_EQ(List(k).SortColumn(), roster::Roster::kNameColumn);
+    EXPECT_EQ(List(k).Columns(), (std::vector<std::string>{"#", "Name", "Pos", "OV", "Status"}));
+  }
 
-  EXPECT_EQ(List(0).Texts(), (std::vector<std::string>{Stored("F0"), Stored("F1"), Stored("F2")}));
+  EXPECT_EQ(List(0).ColumnTexts(1),
+            (std::vector<std::string>{Stored("F0"), Stored("F1"), Stored("F2")}));
   EXPECT_EQ(List(0).Datas(), (std::vector<int>{23, 24, 25}));
   // Sorted without regard to case; the released player is gone.
-  EXPECT_EQ(List(1).Texts(),
+  EXPECT_EQ(List(1).ColumnTexts(1),
             (std::vector<std::string>{Stored("aaron"), Stored("C4"), Stored("D6"), Stored("G2")}));
   EXPECT_EQ(List(1).Datas(), (std::vector<int>{31, 20, 21, 22}));
-  EXPECT_EQ(List(2).Count(), 20);
+  EXPECT_EQ(List(2).RowCount(), 20);
   EXPECT_EQ(Label5(), "Roster Complete");
   EXPECT_FALSE(window->RosterChanged());
 }
@@ -111,12 +116,12 @@ TEST_F(RosterTest, FiltersHideEntriesButNotFromTheCounts) {
   FullTeam();
   Open();
   form.GetCheck("Check1", 4).Click();  // goalies off
-  EXPECT_EQ(List(2).Count(), 18);
+  EXPECT_EQ(List(2).RowCount(), 18);
   EXPECT_EQ(List(2).Find(Stored("G0")), -1);
   EXPECT_EQ(Label5(), "Roster Complete");
   EXPECT_EQ(window->Counts().DressedByPos[4], 2);
   form.GetCheck("Check1", 4).Click();
-  EXPECT_EQ(List(2).Count(), 20);
+  EXPECT_EQ(List(2).RowCount(), 20);
 }
 
 TEST_F(RosterTest, ProtectionModeMarksProtectedPlayersAndRookies) {
@@ -191,7 +196,7 @@ TEST_F(RosterTest, ScratchingFromTheGameRosterIsNeverRefused) {
   EXPECT_EQ(WorkStatus(1), 100);
   EXPECT_TRUE(toolkit.messages.empty());
   EXPECT_EQ(Label5(), "18 Total Players");
-  EXPECT_EQ(List(1).Count(), 5);
+  EXPECT_EQ(List(1).RowCount(), 5);
 }
 
 TEST_F(RosterTest, TheProRosterHoldsTwentyFivePlayersWithoutHoldouts) {
@@ -440,15 +445,15 @@ TEST_F(RosterTest, DoubleClickInProtectionModeTogglesTheMarkInPlace) {
   List(2).DblClick(index);
 
   EXPECT_TRUE(league::IsSet(Place(12).Protected));
-  EXPECT_EQ(List(2).ItemText(index), "*" + Stored("D0"));
-  EXPECT_EQ(List(2).ItemData(index), 12);
+  EXPECT_EQ(List(2).Cell(index, 1), "*" + Stored("D0"));
+  EXPECT_EQ(List(2).RowData(index), 12);
   EXPECT_TRUE(List(2).Selected(index));
   EXPECT_TRUE(window->RosterChanged());
   EXPECT_TRUE(toolkit.modals.empty());
 
   List(2).DblClick(index);
   EXPECT_FALSE(league::IsSet(Place(12).Protected));
-  EXPECT_EQ(List(2).ItemText(index), Stored("D0"));
+  EXPECT_EQ(List(2).Cell(index, 1), Stored("D0"));
 }
 
 TEST_F(RosterTest, ProtectionBeyondTheLimitsIsRefusedSilently) {
@@ -461,7 +466,7 @@ TEST_F(RosterTest, ProtectionBeyondTheLimitsIsRefusedSilently) {
   const int index = List(2).Find(Stored("D3"));
   List(2).DblClick(index);
   EXPECT_FALSE(league::IsSet(Place(15).Protected));
-  EXPECT_EQ(List(2).ItemText(index), Stored("D3"));
+  EXPECT_EQ(List(2).Cell(index, 1), Stored("D3"));
   EXPECT_TRUE(toolkit.messages.empty());
   EXPECT_FALSE(window->RosterChanged());
   // A ninth forward is refused too (the forward limit is 8), a goalie as well.

@@ -1,22 +1,27 @@
 #include "ui/qt/roster_form.h"
 
 #include <QAbstractButton>
+#include <QBoxLayout>
 #include <QFont>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "ui/qt/qt_style.h"
+#include "ui/qt/qt_table.h"
 
 namespace ui::qt {
 
 namespace {
 
-constexpr QSize kSize(820, 486);
-constexpr int kListTop = 66, kListHeight = 300;
-constexpr int kPanelCaptionTop = 424, kPanelTop = 444, kBoxHeight = 24;
-constexpr int kSmallBox = 33, kSmallStep = 35;
+// Twenty dressed players show without scrolling; a small screen (or a large
+// scale) still gets five rows of each table.
+constexpr int kShownRows = 20, kFewestRows = 5;
+constexpr int kBoxHeight = 24, kSmallBox = 33;
 
 void Caption(QLabel* label, bool centred = false) {
   PaintCaption(label);
@@ -43,96 +48,186 @@ void PanelBox(QLineEdit* box) {
   font.setBold(true);
   box->setFont(font);
   box->setAlignment(Qt::AlignCenter);
+  box->setMinimumWidth(28);
+  box->setFixedHeight(kBoxHeight);
+}
+
+// Number, name, position, overall and status columns, as wide as their
+// contents and their header (with the sort arrow) need.
+void ShapeTable(TableWidget* table) {
+  NameFont(table);
+  const QFontMetrics text(table->font());
+  const QFontMetrics header(table->horizontalHeader()->font());
+  const auto wide = [&](const QString& content, const QString& caption) {
+    return std::max(text.horizontalAdvance(content), header.horizontalAdvance(caption) + 18) + 10;
+  };
+  table->SetColumnWidths({wide("00", "#"), text.horizontalAdvance(QString(17, 'M')) + 8,
+                          wide("RW", "Pos"), wide("99", "OV"), wide("3W S2", "Status")},
+                         1);
+  table->SetColumnAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+  table->SetColumnAlignment(2, Qt::AlignCenter);
+  table->SetColumnAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+  table->SetPreferredRows(kShownRows, kFewestRows);
+  table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 }  // namespace
 
 std::unique_ptr<QtForm> BuildRosterForm(QWidget* parent) {
-  auto form = std::make_unique<QtForm>(parent, kSize, Backdrop::Ice);
+  auto form = std::make_unique<QtForm>(parent, Backdrop::Ice);
   form->setObjectName("Roster");
+  auto* root = new QVBoxLayout(form.get());
+  root->setContentsMargins(16, 10, 16, 12);
+  root->setSpacing(6);
 
-  Value(form->AddLabel("Label1", -1, QRect(16, 10, 540, 28)), 13);
-  Value(form->AddLabel("Label5", -1, QRect(560, 12, 244, 24)), 10, Qt::AlignRight);
+  auto* top = new QHBoxLayout;
+  QLabel* title = form->AddLabel("Label1", -1, {});
+  Value(title, 13);
+  QLabel* status = form->AddLabel("Label5", -1, {});
+  Value(status, 10, Qt::AlignRight);
+  top->addWidget(title, 1);
+  top->addWidget(status);
+  root->addLayout(top);
 
   // Farm, scratches and game roster from left to right; the players move
   // rightwards up to the game and leftwards down to the farm.
   const struct {
     const char* caption;
     const char* accessible;
-    int left, width;
-  } lists[] = {{"Farm Roster", "Farm roster", 16, 220},
-               {"Scratches", "Scratches", 296, 220},
-               {"Game Roster", "Game roster", 576, 228}};
-  for (int k = 0; k < 3; ++k) {
-    const auto& l = lists[k];
-    Caption(form->AddLabel("lblList", k, QRect(l.left, 42, l.width, 22), l.caption));
-    QListWidget* list =
-        form->AddList("list1", k, QRect(l.left, kListTop, l.width, kListHeight), l.accessible);
-    NameFont(list);
-  }
-
+  } lists[] = {
+      {"Farm Roster", "Farm roster"}, {"Scratches", "Scratches"}, {"Game Roster", "Game roster"}};
   const struct {
     int index;
-    int left, top;
     const char* caption;
     const char* accessible;
-  } moves[] = {{3, 241, 170, "\u25B6", "Move up to the scratches"},
-               {2, 241, 214, "\u25C0", "Send down to the farm"},
-               {1, 521, 170, "\u25B6", "Dress for the game"},
-               {0, 521, 214, "\u25C0", "Scratch from the game roster"}};
-  for (const auto& m : moves) {
-    QPushButton* button = form->AddButton("cmdMovePlayer", m.index, QRect(m.left, m.top, 50, 36),
-                                          QString::fromUtf8(m.caption), m.accessible);
-    button->setToolTip(m.accessible);
+  } moves[] = {{3, "&Up \u25B6", "Move up to the scratches"},
+               {2, "\u25C0 Do&wn", "Send down to the farm"},
+               {1, "Dre&ss \u25B6", "Dress for the game"},
+               {0, "\u25C0 Scra&tch", "Scratch from the game roster"}};
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(8);
+  grid->setVerticalSpacing(2);
+  for (int k = 0; k < 3; ++k) {
+    QLabel* caption = form->AddLabel("lblList", k, {}, lists[k].caption);
+    Caption(caption);
+    grid->addWidget(caption, 0, 2 * k);
+    TableWidget* table = form->AddTable("list1", k, {}, lists[k].accessible);
+    ShapeTable(table);
+    caption->setBuddy(table);
+    grid->addWidget(table, 1, 2 * k);
+    grid->setColumnStretch(2 * k, 1);
+    if (k == 2) break;
+    auto* buttons = new QVBoxLayout;
+    buttons->addStretch();
+    for (int b = 0; b < 2; ++b) {
+      const auto& m = moves[2 * k + b];
+      QPushButton* button =
+          form->AddButton("cmdMovePlayer", m.index, {}, QString::fromUtf8(m.caption), m.accessible);
+      button->setToolTip(m.accessible);
+      button->setMinimumHeight(32);
+      buttons->addWidget(button);
+    }
+    buttons->addStretch();
+    grid->addLayout(buttons, 1, 2 * k + 1);
   }
+  root->addLayout(grid, 1);
 
+  // The counts against the roster rules, and the protection counts while marking.
+  auto* counts = new QHBoxLayout;
+  counts->setSpacing(14);
+  for (int k = 0; k < 7; ++k) {
+    QLabel* count = form->AddLabel("lblCount", k, {});
+    Value(count, 0);
+    counts->addWidget(count);
+  }
+  counts->addStretch();
+  for (int k = 0; k < 3; ++k) {
+    QLabel* count = form->AddLabel("lblProtected", k, {});
+    Value(count, 0);
+    counts->addWidget(count);
+  }
+  root->addLayout(counts);
+
+  auto* commands = new QHBoxLayout;
+  commands->setSpacing(4);
   const char* filters[][2] = {{"&C", "Show centres"},
                               {"&LW", "Show left wings"},
                               {"&RW", "Show right wings"},
                               {"&D", "Show defencemen"},
                               {"&G", "Show goalies"}};
   for (int k = 0; k < 5; ++k) {
-    QAbstractButton* filter = form->AddCheck("Check1", k, QRect(16 + 48 * k, 378, 44, 30),
-                                             filters[k][0], filters[k][1], true);
+    QAbstractButton* filter = form->AddCheck("Check1", k, {}, filters[k][0], filters[k][1], true);
     filter->setToolTip(filters[k][1]);
+    filter->setFixedSize(44, 30);
     StyleToggle(filter);
+    commands->addWidget(filter);
   }
-  QAbstractButton* protect = form->AddCheck("chkProtect", -1, QRect(264, 378, 130, 30),
-                                            "&Protection", "Protection marking", true);
+  commands->addSpacing(12);
+  QAbstractButton* protect =
+      form->AddCheck("chkProtect", -1, {}, "&Protection", "Protection marking", true);
   StyleToggle(protect);
-  protect->setToolTip("Double-click a player to protect him or lift his protection");
-  form->AddButton("cmdAdd", -1, QRect(404, 378, 70, 30), "Add", "Add a player");
-  form->AddButton("cmdAuto", -1, QRect(576, 378, 110, 30), "&Auto Roster", "Automatic roster")
-      ->setToolTip("Dress twenty players by position and rating");
-  form->AddButton("cmdExit", -1, QRect(694, 378, 110, 30), "E&xit", "Leave the roster editor");
+  protect->setMinimumSize(120, 30);
+  protect->setToolTip(
+      "Double-click a player (or press Enter) to protect him or lift his protection");
+  commands->addWidget(protect);
+  QPushButton* add = form->AddButton("cmdAdd", -1, {}, "Add", "Add a player");
+  commands->addWidget(add);
+  commands->addStretch();
+  QPushButton* undo = form->AddButton("cmdUndo", -1, {}, "U&ndo", "Undo");
+  undo->setToolTip("Undo the last move, automatic roster or protection (Ctrl+Z)");
+  QPushButton* redo = form->AddButton("cmdRedo", -1, {}, "R&edo", "Redo");
+  redo->setToolTip("Redo what was undone (Ctrl+Shift+Z)");
+  QPushButton* autoRoster = form->AddButton("cmdAuto", -1, {}, "&Auto Roster", "Automatic roster");
+  autoRoster->setToolTip("Dress twenty players by position and rating (Ctrl+Z takes it back)");
+  QPushButton* exit = form->AddButton("cmdExit", -1, {}, "E&xit", "Leave the roster editor");
+  for (QPushButton* button : {undo, redo, autoRoster, exit}) {
+    button->setMinimumHeight(30);
+    commands->addWidget(button);
+  }
+  // Ctrl+Z and Ctrl+Shift+Z press the buttons (which do nothing while disabled).
+  QObject::connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), form.get()),
+                   &QShortcut::activated, undo, &QPushButton::click);
+  QObject::connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), form.get()),
+                   &QShortcut::activated, redo, &QPushButton::click);
+  root->addLayout(commands);
 
   // The player panel: caption above each box.
-  QLineEdit* name = form->AddText("txtName", -1, QRect(16, kPanelTop, 186, kBoxHeight), "Player");
+  auto* panel = new QGridLayout;
+  panel->setHorizontalSpacing(2);
+  panel->setVerticalSpacing(0);
+  QLineEdit* name = form->AddText("txtName", -1, {}, "Player");
   NameFont(name);
+  name->setFixedHeight(kBoxHeight);
+  name->setMinimumWidth(120);
+  name->setMaximumWidth(200);
+  panel->addWidget(name, 1, 0);
+  panel->setColumnStretch(18, 1);  // the boxes keep their width; the row ends in space
   const char* captions[] = {"POS", "AG", "HD", "IT", "SP", "ST", "EN", "DU", "DI",
                             "SK",  "PA", "PC", "DF", "SC", "EX", "LD", "OV"};
   const char* skills[] = {"Intensity",  "Speed",      "Strength",  "Endurance",    "Durability",
                           "Discipline", "Skating",    "Passing",   "Puck control", "Defence",
                           "Scoring",    "Experience", "Leadership"};
   for (int b = 0; b < 17; ++b) {
-    const QRect box(210 + kSmallStep * b, kPanelTop, kSmallBox, kBoxHeight);
-    Caption(form->AddLabel("lblPanel", b,
-                           QRect(box.left() - 1, kPanelCaptionTop, kSmallBox + 2, 20), captions[b]),
-            true);
+    QLabel* caption = form->AddLabel("lblPanel", b, {}, captions[b]);
+    Caption(caption, true);
+    panel->addWidget(caption, 0, b + 1);
     QLineEdit* text = nullptr;
     if (b == 0)
-      text = form->AddText("txtPos", -1, box, "Position");
+      text = form->AddText("txtPos", -1, {}, "Position");
     else if (b == 1)
-      text = form->AddText("txtAge", -1, box, "Age");
+      text = form->AddText("txtAge", -1, {}, "Age");
     else if (b == 2)
-      text = form->AddText("txtHand", -1, box, "Hand");
+      text = form->AddText("txtHand", -1, {}, "Hand");
     else if (b == 16)
-      text = form->AddText("txtOverall", -1, box, "Overall");
+      text = form->AddText("txtOverall", -1, {}, "Overall");
     else
-      text = form->AddText("txtRating", b - 3, box, skills[b - 3]);
+      text = form->AddText("txtRating", b - 3, {}, skills[b - 3]);
     text->setToolTip(text->accessibleName());
     PanelBox(text);
+    text->setMaximumWidth(kSmallBox);
+    panel->addWidget(text, 1, b + 1);
   }
+  root->addLayout(panel);
   return form;
 }
 
