@@ -160,8 +160,8 @@ bool Main::RunStartUp() {
 
 void Main::LoadCommand() {
   if (session_.LeagueLoaded && session_.LeagueChanged &&
-      toolkit_.MsgBox("Save Current League?", kSaveTitle, ui::Icon::Question,
-                      ui::Buttons::YesNo) == ui::Answer::Yes) {
+      toolkit_.MsgBox("Save Current League?", kSaveTitle, ui::Icon::Question, ui::Buttons::YesNo) ==
+          ui::Answer::Yes) {
     const league::Status saved = session_.SaveLg();
     if (!saved) {
       // Stop here: the unsaved changes stay in memory.

@@ -365,9 +365,8 @@ bool Lines::Leave() {
                               ui::Buttons::Ok);
         return false;
       }
-      const league::Status saved = linesChanged_
-                                       ? TransferBuffer(session_, grid_, kSlot)
-                                       : session_.SaveTeam(session_.CurrentTeam, kSlot);
+      const league::Status saved = linesChanged_ ? TransferBuffer(session_, grid_, kSlot)
+                                                 : session_.SaveTeam(session_.CurrentTeam, kSlot);
       if (!saved) {
         // The team record holds the lines; the working files could not take them.
         (void)toolkit_.MsgBox("The lines could not be saved.\r" + saved.Message(), kTitle,

@@ -85,7 +85,7 @@ class Lines {
   std::vector<int> listToPlayer_;
   std::array<std::string, league::kRosterPlaces> assignmentText_{};
   View view_ = View::Even;
-  bool linesChanged_ = false;   // the grid was edited
+  bool linesChanged_ = false;  // the grid was edited
   std::vector<int> released_;  // players released on the card opened from here
 };
 

@@ -191,7 +191,8 @@ TEST_F(MainWindowTest, ALeagueThatFailsToLoadGivesTheInitializationError) {
   PointTo(App("Broken"));
   EXPECT_TRUE(StartUp());
   ASSERT_EQ(toolkit.messages.size(), 1u);
-  EXPECT_EQ(toolkit.messages[0].text, "An unexpected error occurred in the initialization of Rink Desk.");
+  EXPECT_EQ(toolkit.messages[0].text,
+            "An unexpected error occurred in the initialization of Rink Desk.");
   EXPECT_EQ(toolkit.messages[0].title, "Load League");
   EXPECT_EQ(toolkit.messages[0].icon, ui::Icon::Critical);
   EXPECT_FALSE(session.LeagueLoaded);

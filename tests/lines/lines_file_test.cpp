@@ -239,8 +239,8 @@ TEST_F(LinesFileTest, SavingToTheProposedFileWritesItOnce) {
   toolkit.saveFiles.push_back((dir.Path() / "." / "Hawks.lns").string());
   ASSERT_TRUE(lines::SaveLinesSub(session, toolkit, grid));
   EXPECT_EQ(ReadBytes(Proposed()).size(), 226u);
-  EXPECT_EQ(toolkit.Texts(),
-            std::vector<std::string>{"Lines saved to " + (dir.Path() / "." / "Hawks.lns").string()});
+  EXPECT_EQ(toolkit.Texts(), std::vector<std::string>{"Lines saved to " +
+                                                      (dir.Path() / "." / "Hawks.lns").string()});
 }
 
 // The team's file of the application folder not written: the message says so.
@@ -264,7 +264,8 @@ TEST_F(LinesFileTest, ANameWithoutAnExtensionGetsLns) {
   const struct {
     const char* typed;
     const char* written;
-  } cases[] = {{"mine", "mine.lns"}, {"mine.txt", "mine.txt"}, {"my.team/lines", "my.team/lines.lns"}};
+  } cases[] = {
+      {"mine", "mine.lns"}, {"mine.txt", "mine.txt"}, {"my.team/lines", "my.team/lines.lns"}};
   fs::create_directories(dir.Path() / "my.team");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -273,8 +274,9 @@ TEST_F(LinesFileTest, ANameWithoutAnExtensionGetsLns) {
     toolkit.saveFiles.push_back((dir.Path() / c.typed).string());
     ASSERT_TRUE(lines::SaveLinesSub(session, toolkit, grid));
     EXPECT_EQ(ReadBytes(dir.Path() / c.written).size(), 226u);
-    EXPECT_EQ(toolkit.messages[0].text.rfind("Lines saved to " + (dir.Path() / c.written).string(), 0),
-              0u);
+    EXPECT_EQ(
+        toolkit.messages[0].text.rfind("Lines saved to " + (dir.Path() / c.written).string(), 0),
+        0u);
   }
   EXPECT_FALSE(fs::exists(dir.Path() / "mine"));
 }

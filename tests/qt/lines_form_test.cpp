@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "app/session.h"
-#include "lines/lines_window.h"
 #include "legibility.h"
+#include "lines/lines_window.h"
 #include "qt_environment.h"
 #include "support/temp_dir.h"
 #include "ui/qt/windows.h"

@@ -223,7 +223,8 @@ TEST_F(QtMainFormTest, TheCloseBoxAsksToSaveAChangedLeague) {
     EXPECT_EQ(box->text(), "Save Current League?");
     EXPECT_EQ(box->windowTitle(), "Save League");
     EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(QMessageBox::Cancel));
+    EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()),
+              box->button(QMessageBox::Cancel));
     EXPECT_TRUE(form.isVisible());
     if (escape) {
       QTest::keyClick(box, Qt::Key_Escape);

@@ -207,7 +207,7 @@ class FakeToolkit : public ui::Toolkit {
 
   std::vector<ShownMessage> messages;
   std::vector<std::pair<std::string, std::string>> inputPrompts;  // prompt, title
-  std::vector<bool> inputMasked;  // per prompt: a password box
+  std::vector<bool> inputMasked;                                  // per prompt: a password box
   std::vector<ui::FileDialogOptions> openDialogs, saveDialogs;
   std::vector<std::pair<ui::WindowId, int>> modals;
 
