@@ -82,6 +82,9 @@ class Roster {
   void SelectPlaces(const std::vector<int>& places);
   void Auto();
   void Exit();
+  // The keep question when there are changes, then keep or drop them. False
+  // when the GM cancels: the window stays as it was.
+  bool Leave();
   void Unload();
   void ClickEntry(int list);
   void DoubleClickEntry(int list);
