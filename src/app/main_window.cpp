@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "app/recent_leagues.h"
 #include "league/file_system.h"
 #include "league/text.h"
 
@@ -96,6 +97,9 @@ Main::Main(Session& session, ui::Form& form, ui::Toolkit& toolkit)
   form.GetMenu(kMenuSetRoster).OnClick = [this] { SetGameRoster(); };
   form.GetMenu(kMenuSetLines).OnClick = [this] { SetLines(); };
   form.GetMenu(kMenuAbout).OnClick = [this] { About(); };
+  form.GetMenu(kMenuRename).OnClick = [this] { RenameLeague(); };
+  for (int k = 0; k < kRecentLeagues; ++k)
+    form.GetMenu(ui::ControlName(kMenuRecent, k)).OnClick = [this, k] { OpenRecent(k); };
   // Closing ends the program; a changed league is offered for saving first.
   form.OnUnload = [] {};
   form.OnQueryUnload = [this] { return QueryExit(); };
@@ -113,6 +117,7 @@ bool Main::StartUp(InstanceLock& lock, const std::function<void()>& showWindow) 
   try {
     form_.SetCaption(kAppTitle);
     for (const char* name : kAdminMenus) form_.GetMenu(name).SetVisible(false);
+    ShowRecent();
     if (showWindow) showWindow();
     ok = RunStartUp();
   } catch (const std::exception&) {
@@ -153,12 +158,14 @@ bool Main::RunStartUp() {
     session_.LeagueBase = (session_.AppDir / found.substr(0, found.size() - 4)).string();
   }
   if (!TitleOf(session_.LeagueBase, session_.LeagueTitle)) return false;
+  const auto before = ReadRecent();
   if (!session_.LoadLg(session_.LeagueBase)) return false;
+  RememberLeague(before);
   RefreshAfterLoad();
   return true;
 }
 
-void Main::LoadCommand() {
+bool Main::SaveBeforeLoad() {
   if (session_.LeagueLoaded && session_.LeagueChanged &&
       toolkit_.MsgBox("Save Current League?", kSaveTitle, ui::Icon::Question, ui::Buttons::YesNo) ==
           ui::Answer::Yes) {
@@ -167,9 +174,14 @@ void Main::LoadCommand() {
       // Stop here: the unsaved changes stay in memory.
       toolkit_.MsgBox("The league could not be saved.\n\n" + saved.Message(), kSaveTitle,
                       ui::Icon::Critical, ui::Buttons::Ok);
-      return;
+      return false;
     }
   }
+  return true;
+}
+
+void Main::LoadCommand() {
+  if (!SaveBeforeLoad()) return;
   ui::FileDialogOptions options;
   options.Title = kLoadTitle;
   options.Filter = kLeagueFilter;
@@ -178,15 +190,29 @@ void Main::LoadCommand() {
   if (path.empty()) return;
 
   // Any file of the league will do: only its last four characters are cut.
-  const std::string base = path.size() >= 4 ? path.substr(0, path.size() - 4) : std::string();
+  LoadLeague(path.size() >= 4 ? path.substr(0, path.size() - 4) : std::string());
+}
+
+void Main::OpenRecent(int index) {
+  if (index < 0 || index >= static_cast<int>(recent_.size())) return;
+  const std::string base = recent_[static_cast<std::size_t>(index)];
+  // Gone since the list was drawn: greyed now, and nothing else happens.
+  if (!league::FileExists(session_.Files, base + ".lge")) return ShowRecent();
+  if (!SaveBeforeLoad()) return;
+  LoadLeague(base);
+}
+
+void Main::LoadLeague(const std::string& base) {
   const std::string previousBase = session_.LeagueBase;
   const std::string previousTitle = session_.LeagueTitle;
   std::string title;
   TitleOf(base, title);
   session_.LeagueBase = base;
   session_.LeagueTitle = title;
+  const auto before = ReadRecent();
   const league::Status loaded = session_.LoadLg(base);
   if (loaded) {
+    RememberLeague(before);
     RefreshAfterLoad();
     return;
   }
@@ -200,6 +226,43 @@ void Main::LoadCommand() {
   }
   toolkit_.MsgBox("The league could not be loaded.\n\n" + loaded.Message(), kLoadTitle,
                   ui::Icon::Critical, ui::Buttons::Ok);
+}
+
+std::vector<std::string> Main::ReadRecent() const {
+  const std::filesystem::path pointer = session_.AppDir / kPointerFile;
+  if (!league::FileExists(session_.Files, pointer)) return {};
+  const auto contents = session_.Files.ReadAll(pointer);
+  if (!contents) return {};
+  return RecentLeagues(
+      std::string_view(reinterpret_cast<const char*>(contents->data()), contents->size()));
+}
+
+void Main::RememberLeague(const std::vector<std::string>& before) {
+  const std::string file = RecentLeaguesFile(session_.LeagueBase, before);
+  // The first line is already written; a failure here loses only the list.
+  (void)league::WriteReplace(
+      session_.Files, session_.AppDir / kPointerFile,
+      std::span(reinterpret_cast<const league::Byte*>(file.data()), file.size()));
+  ShowRecent();
+}
+
+void Main::ShowRecent() {
+  recent_ = ReadRecent();
+  for (int k = 0; k < kRecentLeagues; ++k) {
+    auto& item = form_.GetMenu(ui::ControlName(kMenuRecent, k));
+    const bool listed = k < static_cast<int>(recent_.size());
+    item.SetVisible(listed);
+    if (!listed) continue;
+    const std::string& base = recent_[static_cast<std::size_t>(k)];
+    std::string title = base;
+    TitleOf(base, title);
+    std::string shown;
+    for (const char ch : title) shown += ch == '&' ? std::string("&&") : std::string(1, ch);
+    const bool exists = league::FileExists(session_.Files, base + ".lge");
+    item.SetCaption("&" + std::to_string(k + 1) + " " + shown);
+    item.SetEnabled(exists);
+    item.SetToolTip(exists ? base : base + " (no longer there)");
+  }
 }
 
 void Main::RefreshAfterLoad() {

@@ -21,6 +21,10 @@ inline constexpr const char* kMenuViewTeam = "mnuViewTeam";
 inline constexpr const char* kMenuSetRoster = "mnuSetRoster";
 inline constexpr const char* kMenuSetLines = "mnuSetLines";
 inline constexpr const char* kMenuAbout = "mnuAbout";
+// File, Rename League: the same as a double-click on the league's name.
+inline constexpr const char* kMenuRename = "mnuRename";
+// File's list of the leagues loaded last: mnuRecent(0) to mnuRecent(4).
+inline constexpr const char* kMenuRecent = "mnuRecent";
 
 // The status line at the foot of the window: "Current team: NAME".
 inline constexpr const char* kCurrentTeamLabel = "lblCurrentTeam";
@@ -73,8 +77,13 @@ class Main {
   // keeps the program open: Cancel, or a save that failed.
   bool QueryExit();
 
-  // Double-click on the league's name.
+  // Double-click on the league's name, or File, Rename League.
   void RenameLeague();
+
+  // File's recent league `index` (0 the most recent): the save question, then LoadLg.
+  void OpenRecent(int index);
+  // File's list redrawn from the pointer file.
+  void ShowRecent();
 
  private:
   void DivisionClick(int conference);
@@ -89,6 +98,15 @@ class Main {
   // Loads CurrentTeam into slot 0; a failure is reported under `title`.
   bool LoadCurrentTeam(const std::string& title);
   bool RunStartUp();
+  // The save question before another league is loaded; false: stay with this one.
+  bool SaveBeforeLoad();
+  // LoadLg of `base`; a failure keeps the league in memory, if any, and says why.
+  void LoadLeague(const std::string& base);
+  // The leagues the pointer file names now.
+  std::vector<std::string> ReadRecent() const;
+  // After a load: the pointer file names the loaded league first and keeps the
+  // others of `before` after it.
+  void RememberLeague(const std::vector<std::string>& before);
 
   Session& session_;
   ui::Form& form_;
@@ -98,6 +116,7 @@ class Main {
   std::array<ui::ListBox*, 2> divs_;
   std::array<ui::ListBox*, 2> teams_;
   ui::Label& currentTeam_;
+  std::vector<std::string> recent_;  // as File lists them
 };
 
 }  // namespace app

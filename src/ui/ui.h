@@ -109,6 +109,13 @@ class MenuItem {
   virtual ~MenuItem() = default;
   virtual void SetVisible(bool visible) = 0;  // a hidden item and its shortcut do nothing
   virtual bool Visible() const = 0;
+  // A caption set from code ("&1 Sample": '&' before the item's key, "&&" for '&').
+  virtual void SetCaption(const std::string& caption) = 0;
+  virtual std::string Caption() const = 0;
+  // A disabled item is shown greyed; it and its shortcut do nothing.
+  virtual void SetEnabled(bool enabled) = 0;
+  virtual bool Enabled() const = 0;
+  virtual void SetToolTip(const std::string& tip) = 0;
   Handler OnClick;
 };
 

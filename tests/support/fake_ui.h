@@ -139,11 +139,17 @@ class FakeMenu : public ui::MenuItem {
  public:
   void SetVisible(bool v) override { visible = v; }
   bool Visible() const override { return visible; }
-  // A hidden item does nothing, as its shortcut does nothing.
+  void SetCaption(const std::string& c) override { caption = c; }
+  std::string Caption() const override { return caption; }
+  void SetEnabled(bool e) override { enabled = e; }
+  bool Enabled() const override { return enabled; }
+  void SetToolTip(const std::string& t) override { toolTip = t; }
+  // A hidden or disabled item does nothing, as its shortcut does nothing.
   void Click() {
-    if (visible && OnClick) OnClick();
+    if (visible && enabled && OnClick) OnClick();
   }
-  bool visible = true;
+  bool visible = true, enabled = true;
+  std::string caption, toolTip;
 };
 
 class FakeForm : public ui::Form {

@@ -82,16 +82,25 @@ void QtMainForm::BuildMenus() {
     return menu;
   };
   // The league administration's items stay in their places, hidden at start-up.
-  addMenu("mnuFile", "&File",
-          {{app::kMenuLoad, "&Load", "Ctrl+L"},
-           {"mnuSave", "&Save", "Ctrl+S"},
-           {"mnuSaveAs", "Save &As", ""},
-           {"mnuNew", "&New", "Ctrl+N"},
-           {"mnuPlayerDatabase", "Player &Database", ""},
-           {"mnuImportTeams", "&Import Teams", ""},
-           {"mnuUpdateStats", "&Update Player Stats", ""},
-           {nullptr, nullptr, nullptr},
-           {app::kMenuExit, "E&xit", ""}});
+  // The recent leagues take their captions from the window class; hidden until then.
+  QMenu* file = addMenu("mnuFile", "&File",
+                        {{app::kMenuLoad, "&Load", "Ctrl+L"},
+                         {app::kMenuRename, "&Rename League...", "F2"},
+                         {"mnuSave", "&Save", "Ctrl+S"},
+                         {"mnuSaveAs", "Save &As", ""},
+                         {"mnuNew", "&New", "Ctrl+N"},
+                         {"mnuPlayerDatabase", "Player &Database", ""},
+                         {"mnuImportTeams", "&Import Teams", ""},
+                         {"mnuUpdateStats", "&Update Player Stats", ""},
+                         {nullptr, nullptr, nullptr},
+                         {"mnuRecent(0)", "&1", "Alt+1"},
+                         {"mnuRecent(1)", "&2", "Alt+2"},
+                         {"mnuRecent(2)", "&3", "Alt+3"},
+                         {"mnuRecent(3)", "&4", "Alt+4"},
+                         {"mnuRecent(4)", "&5", "Alt+5"},
+                         {nullptr, nullptr, nullptr},
+                         {app::kMenuExit, "E&xit", ""}});
+  file->setToolTipsVisible(true);  // a recent league's path
   addMenu("mnuManager", "&Manager",
           {{app::kMenuViewTeam, "&View Team", "Ctrl+V"},
            {"mnuViewProspects", "View &Prospects", ""},

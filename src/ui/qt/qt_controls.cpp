@@ -351,7 +351,7 @@ void QtToggle::SetCaption(const std::string& caption) {
 
 QtMenuItem::QtMenuItem(QAction* action) : action_(action) {
   connection_ = QObject::connect(action, &QAction::triggered, [this] {
-    if (action_ && action_->isVisible()) Fire(OnClick);
+    if (action_ && action_->isVisible() && action_->isEnabled()) Fire(OnClick);
   });
 }
 
@@ -360,6 +360,11 @@ QtMenuItem::~QtMenuItem() { QObject::disconnect(connection_); }
 // Qt also disables a hidden action, so its shortcut does nothing.
 void QtMenuItem::SetVisible(bool visible) { action_->setVisible(visible); }
 bool QtMenuItem::Visible() const { return action_->isVisible(); }
+void QtMenuItem::SetCaption(const std::string& caption) { action_->setText(ToQt(caption)); }
+std::string QtMenuItem::Caption() const { return FromQt(action_->text()); }
+void QtMenuItem::SetEnabled(bool enabled) { action_->setEnabled(enabled); }
+bool QtMenuItem::Enabled() const { return action_->isEnabled(); }
+void QtMenuItem::SetToolTip(const std::string& tip) { action_->setToolTip(ToQt(tip)); }
 
 // ---- ControlSet ----------------------------------------------------------------------------
 

@@ -177,6 +177,11 @@ class QtMenuItem : public ui::MenuItem {
   ~QtMenuItem() override;
   void SetVisible(bool visible) override;
   bool Visible() const override;
+  void SetCaption(const std::string& caption) override;
+  std::string Caption() const override;
+  void SetEnabled(bool enabled) override;
+  bool Enabled() const override;
+  void SetToolTip(const std::string& tip) override;
   QAction* Action() const { return action_; }
 
  private:
