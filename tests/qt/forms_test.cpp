@@ -197,6 +197,7 @@ TEST_F(QtFormsTest, TheMainWindowIsNamedReadableAndFixedOnTheScreensCentre) {
   EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
   EXPECT_EQ(main.minimumSize(), main.maximumSize());
   EXPECT_FALSE(main.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(main.screen()->availableGeometry().contains(main.frameGeometry()));
   const QPoint screen = main.screen()->availableGeometry().center();
   // Centred to within the rounding of odd sizes and the frame Qt settles after showing.
   const QPoint offset = main.frameGeometry().center() - screen;
@@ -252,8 +253,22 @@ TEST_F(QtFormsTest, EveryChildWindowIsNamedReadableModalAndFixedOverItsParent) {
     const QStringList faults = Faults(form);
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
 
-    const QPoint offset = form.frameGeometry().center() - main.frameGeometry().center();
-    EXPECT_LE(offset.manhattanLength(), 6) << offset.x() << "," << offset.y();
+    // Whole on the screen, and within 1600x1200 device pixels at the scale the tests run with.
+    const QRect screen = form.screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(form.frameGeometry()))
+        << form.frameGeometry().width() << "x" << form.frameGeometry().height() << " on "
+        << screen.width() << "x" << screen.height();
+    const QSize pixels = form.frameGeometry().size() * form.devicePixelRatio();
+    EXPECT_TRUE(pixels.width() <= 1600 && pixels.height() <= 1200)
+        << pixels.width() << "x" << pixels.height() << " device pixels";
+    // Centred over the main window, unless the screen's edge holds it back.
+    const QRect centred = QRect(QPoint(), form.frameGeometry().size())
+                              .translated(main.frameGeometry().center() -
+                                          QRect(QPoint(), form.frameGeometry().size()).center());
+    if (screen.contains(centred)) {
+      const QPoint offset = form.frameGeometry().center() - main.frameGeometry().center();
+      EXPECT_LE(offset.manhattanLength(), 6) << offset.x() << "," << offset.y();
+    }
     form.hide();
   }
 }

@@ -12,7 +12,7 @@ namespace ui::qt {
 
 namespace {
 
-constexpr QSize kSize(800, 548);
+constexpr QSize kSize(792, 548);  // twice this, with a frame, fits a 1600-pixel screen
 
 // The unit blocks: two columns of cells, two bands of units.
 constexpr int kCaptionX = 12, kCaptionWidth = 30;
@@ -22,7 +22,7 @@ constexpr int kBandY[2] = {52, 190};  // unit title; the five cells follow
 constexpr int kRowStep = 22, kCellHeight = 20;
 
 // The detail and averages rows: 17 columns (POS, AG, HD, 13 skills, OV).
-constexpr int kColumnX = 118, kColumnStep = 40, kColumnWidth = 37;
+constexpr int kColumnX = 114, kColumnStep = 40, kColumnWidth = 37;
 constexpr int kCaptionRowY = 404, kDetailRowY = 422, kAverageRowY = 450;
 
 // What a screen reader says for the skill columns IT .. LD.
