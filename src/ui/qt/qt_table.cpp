@@ -66,6 +66,8 @@ TableWidget::TableWidget(QWidget* parent) : QTableWidget(parent) {
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setWordWrap(false);
+  // Tab leaves the table for the next control, as it leaves a list.
+  setTabKeyNavigation(false);
   setTextElideMode(Qt::ElideRight);
   setShowGrid(false);
   setCornerButtonEnabled(false);
