@@ -198,7 +198,7 @@ std::unique_ptr<QtForm> BuildRosterForm(QWidget* parent) {
   QLineEdit* name = form->AddText("txtName", -1, {}, "Player");
   NameFont(name);
   name->setFixedHeight(kBoxHeight);
-  name->setMinimumWidth(120);
+  name->setMinimumWidth(186);
   name->setMaximumWidth(200);
   panel->addWidget(name, 1, 0);
   panel->setColumnStretch(18, 1);  // the boxes keep their width; the row ends in space
