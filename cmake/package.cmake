@@ -5,9 +5,9 @@ set(CPACK_PACKAGE_NAME rinkdesk)
 set(CPACK_PACKAGE_VENDOR "Rink Desk developers")
 set(CPACK_PACKAGE_CONTACT "Rink Desk maintainers <maintainers@rinkdesk.example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "general manager's desk of a fantasy ice-hockey league")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "general manager's desk of a fantasy ice-hockey league
-Rink Desk is the editor a general manager uses on his copy of a fantasy
+# The summary above is the first line of the package's description; this is the rest.
+set(CPACK_PACKAGE_DESCRIPTION
+    "Rink Desk is the editor a general manager uses on his copy of a fantasy
 ice-hockey league: browse the conferences, divisions and teams, read a team's
 finances and any player's card, set the game roster under the league's waiver
 rules, set the lines by hand or automatically, and send them to the
