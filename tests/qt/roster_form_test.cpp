@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTest>
 
 #include "app/session.h"
@@ -174,6 +175,34 @@ TEST_F(QtRosterTest, EscapeAndTheCloseBoxAskBeforeAnythingIsDiscarded) {
   EXPECT_EQ(asked, 3);
   EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(session.TeamSlots[0].Places[1].Status, 100);  // kept
+}
+
+TEST_F(QtRosterTest, MoveButtonsHaveAltKeysAndCtrlZUndoes) {
+  EXPECT_EQ(Button("cmdMovePlayer(0)")->text(), QString::fromUtf8("\u25C0 Scra&tch"));
+  EXPECT_EQ(Button("cmdMovePlayer(1)")->text(), QString::fromUtf8("Dre&ss \u25B6"));
+  EXPECT_EQ(Button("cmdMovePlayer(2)")->text(), QString::fromUtf8("\u25C0 Do&wn"));
+  EXPECT_EQ(Button("cmdMovePlayer(3)")->text(), QString::fromUtf8("&Up \u25B6"));
+  // Ctrl+Z and Ctrl+Shift+Z are the window's own shortcuts for Undo and Redo.
+  QShortcut* undo = nullptr;
+  QShortcut* redo = nullptr;
+  for (QShortcut* shortcut : form->findChildren<QShortcut*>()) {
+    if (shortcut->key() == QKeySequence(Qt::CTRL | Qt::Key_Z)) undo = shortcut;
+    if (shortcut->key() == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)) redo = shortcut;
+  }
+  ASSERT_TRUE(undo && redo);
+  auto* counts = form->findChild<QLabel*>("lblCount(5)");
+  EXPECT_EQ(counts->text(), "Dressed 4/20");
+  QTest::mouseClick(List(2)->viewport(), Qt::LeftButton, {}, Row(List(2), 0));  // Adams
+  QTest::mouseClick(Button("cmdMovePlayer(0)"), Qt::LeftButton);
+  EXPECT_EQ(Texts(List(2)), (QStringList{"burns", "Carter", "zed"}));
+  EXPECT_EQ(counts->text(), "Dressed 3/20");
+  emit undo->activated();
+  EXPECT_EQ(Texts(List(2)), (QStringList{"Adams", "burns", "Carter", "zed"}));
+  emit redo->activated();
+  EXPECT_EQ(counts->text(), "Dressed 3/20");
+  EXPECT_TRUE(Button("cmdUndo")->isEnabled());
+  EXPECT_FALSE(Button("cmdRedo")->isEnabled());
+  EXPECT_EQ(List(2)->horizontalHeaderItem(roster::Roster::kStatusColumn)->text(), "Status");
 }
 
 TEST_F(QtRosterTest, ThePanelTakesASkillCorrectionOnEnter) {
