@@ -149,7 +149,10 @@ class Toolkit {
 };
 
 // Where a new entry goes in a sorted list: after every entry whose text sorts
-// before it or equal to it, comparing without regard to ASCII letter case.
+// before it or equal to it. Texts sort as a Western desktop collation would,
+// without regard to letter case, each letter of the league's code page beside
+// its base letter (Å and Ä by A, Ø by O, Æ as AE, ß as SS); texts equal but for
+// their accents put the plain one first. Other characters keep their code order.
 int SortedInsertPos(const std::function<std::string(int)>& textAt, int count,
                     std::string_view text);
 
