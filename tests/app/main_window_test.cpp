@@ -13,6 +13,7 @@
 
 #include "app/instance_lock.h"
 #include "app/session.h"
+#include "app/working_copies.h"
 #include "league/codecs.h"
 #include "sample_league.h"
 #include "support/failing_fs.h"
@@ -196,6 +197,61 @@ TEST_F(MainWindowTest, ALeagueThatFailsToLoadGivesTheInitializationError) {
   EXPECT_EQ(toolkit.messages[0].icon, ui::Icon::Critical);
   EXPECT_FALSE(session.LeagueLoaded);
   EXPECT_EQ(shown, 1);  // the window stays open
+}
+
+// A league whose path holds a comma or ends in a blank is written in quotes,
+// so the start-up reader gets the whole path back; any other path is written
+// as it is.
+TEST_F(MainWindowTest, ThePointerFileKeepsAnyLeaguePath) {
+  const struct {
+    const char* name;
+    bool quoted;
+  } cases[] = {
+      {"Plain League", false},
+      {"Big, Bad League", true},
+      {"Trailing ", true},
+      {"Quote \"Marks\"", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path base = dir.Path() / "leagues" / c.name;
+    WriteLeague(base);
+    {
+      app::Session loader(dir.Path());
+      ASSERT_TRUE(loader.LoadLg(base.string()).Ok());
+    }
+    const std::string written = ReadFile(App("orb.def"));
+    EXPECT_EQ(written, c.quoted ? "\"" + base.string() + "\"\r\n" : base.string() + "\r\n");
+
+    test::FakeForm startForm;
+    test::FakeToolkit startToolkit;
+    app::Session started(dir.Path());
+    app::Main startMain(started, startForm, startToolkit);
+    FakeLock lock(true);
+    EXPECT_TRUE(startMain.StartUp(lock, {}));
+    EXPECT_TRUE(startToolkit.messages.empty()) << startToolkit.Texts().front();
+    EXPECT_EQ(started.LeagueBase, base.string());
+  }
+}
+
+TEST(PointerFileLine, IsReadBackWhole) {
+  const struct {
+    const char* base;
+    const char* line;
+  } cases[] = {
+      {"/a/League", "/a/League"},
+      {"/a/Big, Bad League", "\"/a/Big, Bad League\""},
+      {" leading", "\" leading\""},
+      {"trailing ", "\"trailing \""},
+      {"\"quoted\" start", "\"quoted\" start"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.base);
+    EXPECT_EQ(app::swap::PointerFileLine(c.base), c.line);
+    if (c.base[0] != '"') {  // a leading quote with quotes inside cannot be carried
+      EXPECT_EQ(app::PointerFileValue(std::string(c.line) + "\r\n"), c.base);
+    }
+  }
 }
 
 TEST(PointerFileValue, TakesTheFirstLineTrimmedUpToAComma) {
