@@ -484,6 +484,31 @@ TEST_F(MainLoadedTest, LoadAsksToSaveAChangedLeague) {
   }
 }
 
+// Four characters are cut from the chosen name, not four bytes: a name whose
+// last characters are not ASCII still gives the league's base.
+TEST_F(MainLoadedTest, LoadCutsFourCharactersOfTheChosenName) {
+  const struct {
+    const char* base;
+    const char* chosen;
+  } cases[] = {
+      {"K\xC3\xA4rp\xC3\xA4t", "K\xC3\xA4rp\xC3\xA4t.b\xC3\xA4k"},
+      {"Liga", "Liga~\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC"},
+      {"Wolves", "Wolves\xF0\x9F\x8F\x92.tm"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.base);
+    const fs::path base = dir.Path() / "odd" / c.base;
+    WriteLeague(base, 4, 7);
+    toolkit.messages.clear();
+    toolkit.openFiles = {(dir.Path() / "odd" / c.chosen).string()};
+    form.GetMenu(app::kMenuLoad).Click();
+    EXPECT_TRUE(toolkit.messages.empty()) << toolkit.Texts().front();
+    EXPECT_EQ(session.LeagueBase, base.string());
+    EXPECT_EQ(session.LeagueTitle, c.base);
+    EXPECT_EQ(session.League.TeamCount, 4);
+  }
+}
+
 TEST_F(MainLoadedTest, UnchangedLeagueIsNotAskedAboutAndCancelChangesNothing) {
   form.GetMenu(app::kMenuLoad).Click();  // no file chosen
   EXPECT_TRUE(toolkit.messages.empty());
