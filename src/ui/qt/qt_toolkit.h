@@ -16,7 +16,8 @@ class QDialog;
 namespace ui::qt {
 
 // "All Files|*.*|ORB Files|*.tms" as Qt's name filters:
-// {"All Files (*.*)", "ORB Files (*.tms)"}; patterns separated by ';' become blank-separated.
+// {"All Files (*)", "ORB Files (*.tms)"}; patterns separated by ';' become blank-separated,
+// and "*.*", every file, becomes "*".
 QStringList ConvertFilter(const std::string& filter);
 
 class QtToolkit : public ui::Toolkit {
