@@ -58,7 +58,8 @@ class ListBox : public Control {
   virtual std::string ItemText(int index) const = 0;
   virtual int ItemData(int index) const = 0;
   virtual void SetItemText(int index, const std::string& text) = 0;  // redraw in place
-  // The current entry, -1 when none.
+  // The current entry, -1 when none: in a single-selection list the selected
+  // entry, in a multi-select list the entry with the focus, selected or not.
   virtual int ListIndex() const = 0;
   // Makes `index` current and selected (and only it), then raises OnClick as a click would.
   virtual void SetListIndex(int index) = 0;
