@@ -179,8 +179,8 @@ void DisplayTeam::ShowTeamInfo() {
   Set("lblT", std::to_string(team.Ties));
   Set("lblGF", std::to_string(team.GoalsFor));
   Set("lblGA", std::to_string(team.GoalsAgainst));
-  Set("lblPP", FormatOneDecimal(PowerPlayPercent(team)));
-  Set("lblPK", FormatOneDecimal(PenaltyKillPercent(team)));
+  Set("lblPP", FormatTenths(PowerPlayTenths(team)));
+  Set("lblPK", FormatTenths(PenaltyKillTenths(team)));
 
   const bool scheduleMade = league::IsSet(session_.League.ScheduleMade);
   int gamesPlayed = 0;
