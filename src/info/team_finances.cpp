@@ -47,7 +47,11 @@ std::string FormatTenths(std::int64_t tenths) {
 }
 
 std::string FormatOneDecimal(double value) {
-  return FormatTenths(static_cast<std::int64_t>(std::round(value * 10.0)));
+  // Checked before any conversion to an integer, which would be undefined for them.
+  if (!std::isfinite(value)) return "0.0";
+  const double tenths = std::round(value * 10.0);
+  if (std::fabs(tenths) >= kLargestFigure * 10.0) return "0.0";
+  return FormatTenths(static_cast<std::int64_t>(tenths));
 }
 
 std::string FormatPlain(double value) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -216,6 +217,23 @@ TEST_F(DisplayTeamTest, WorkedExampleShowsEveryValue) {
   // Read-only: nothing written, nothing marked.
   EXPECT_FALSE(session.LeagueChanged);
   EXPECT_EQ(Team().Wins, 20);
+}
+
+// Damaged single-precision totals show 0.0; the special teams come from the
+// integers (201 goals in 200 chances is 100.5, not 100.4).
+TEST_F(DisplayTeamTest, DamagedTotalsShowZeroAndPercentagesComeFromTheIntegers) {
+  WorkedExample();
+  Team().ShotsFor = std::numeric_limits<float>::quiet_NaN();
+  Team().ShotsAgainst = -std::numeric_limits<float>::infinity();
+  Team().PenaltyMinutes = 1e30f;
+  Team().PowerPlays = 200;
+  Team().PowerPlayGoals = 201;
+  info::DisplayTeam view(session, form, toolkit);
+  view.Load();
+  EXPECT_EQ(Shown("lblSF"), "0.0");
+  EXPECT_EQ(Shown("lblSA"), "0.0");
+  EXPECT_EQ(Shown("lblPIM"), "0.0");
+  EXPECT_EQ(Shown("lblPP"), "100.5");
 }
 
 TEST_F(DisplayTeamTest, WithoutALeagueOnlyTheFixedCaptionsShow) {

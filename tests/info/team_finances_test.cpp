@@ -40,6 +40,27 @@ TEST(TeamFinancesTest, OneDecimalShowsALeadingDigitAndExactlyOneDecimal) {
   for (const auto& c : cases) EXPECT_EQ(info::FormatOneDecimal(c.value), c.shown) << c.value;
 }
 
+// A damaged single-precision total (not a number, infinite, or beyond any
+// season) shows 0.0, without an out-of-range conversion to an integer.
+TEST(TeamFinancesTest, OneDecimalShowsZeroForFiguresNoSeasonHolds) {
+  const struct {
+    double value;
+    const char* shown;
+  } cases[] = {
+      {std::numeric_limits<double>::quiet_NaN(), "0.0"},
+      {std::numeric_limits<double>::infinity(), "0.0"},
+      {-std::numeric_limits<double>::infinity(), "0.0"},
+      {1e30, "0.0"},
+      {-1e30, "0.0"},
+      {std::numeric_limits<float>::max(), "0.0"},
+      {1e6, "0.0"},
+      {999999.96, "0.0"},  // would round to a million
+      {999999.94, "999999.9"},
+      {-999999.94, "-999999.9"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(info::FormatOneDecimal(c.value), c.shown) << c.value;
+}
+
 TEST(TeamFinancesTest, HomeGamesShowAsWholeNumbersOrWithAHalf) {
   EXPECT_EQ(info::FormatPlain(20), "20");
   EXPECT_EQ(info::FormatPlain(40.5), "40.5");
