@@ -38,6 +38,20 @@ bool TitleOf(const std::string& base, std::string& title) {
   return true;
 }
 
+// `text` (UTF-8) without its last `count` characters; empty when it has no more.
+std::string WithoutLastCharacters(const std::string& text, int count) {
+  std::size_t end = text.size();
+  for (int k = 0; k < count; ++k) {
+    if (end == 0) return {};
+    --end;
+    // Back over the continuation bytes to the first byte of the character.
+    for (int more = 0;
+         more < 3 && end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80; ++more)
+      --end;
+  }
+  return text.substr(0, end);
+}
+
 }  // namespace
 
 std::string PointerFileValue(std::string_view contents) {
@@ -178,7 +192,7 @@ void Main::LoadCommand() {
   if (path.empty()) return;
 
   // Any file of the league will do: only its last four characters are cut.
-  const std::string base = path.size() >= 4 ? path.substr(0, path.size() - 4) : std::string();
+  const std::string base = WithoutLastCharacters(path, 4);
   const std::string previousBase = session_.LeagueBase;
   const std::string previousTitle = session_.LeagueTitle;
   std::string title;

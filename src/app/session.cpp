@@ -177,7 +177,7 @@ Status Session::LoadLg(const std::string& requested) {
   }
 
   const fs::path pointer = SwapFile(swap::kPointerFile);
-  const std::string line = base + "\r\n";
+  const std::string line = swap::PointerFileLine(base) + "\r\n";
   Status pointed = league::WriteReplace(
       Files, pointer, ByteSpan(reinterpret_cast<const Byte*>(line.data()), line.size()));
   if (!pointed) return fail(swap::FileError("cannot write", pointer, pointed.Message()));

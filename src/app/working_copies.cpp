@@ -17,6 +17,14 @@ fs::path LeagueFileOf(const std::string& base, std::string_view extension) {
   return fs::path(base + std::string(extension));
 }
 
+std::string PointerFileLine(std::string_view base) {
+  const bool cut =
+      base.find(',') != std::string_view::npos ||
+      (!base.empty() && (base.front() == ' ' || base.back() == ' ' || base.front() == '"'));
+  if (!cut || base.find('"') != std::string_view::npos) return std::string(base);
+  return "\"" + std::string(base) + "\"";
+}
+
 Status Mirror(FileSystem& files, const fs::path& from, const fs::path& to) {
   if (league::FileExists(files, from)) {
     Status copied = league::CopyReplace(files, from, to);

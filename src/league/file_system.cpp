@@ -172,6 +172,21 @@ class RealFileSystemImpl : public FileSystem {
     return bytes;
   }
 
+  Result<Bytes> ReadStart(const fs::path& path, std::size_t limit) override {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (error) return Failure(path, "cannot open", error.message());
+    if (!fs::is_regular_file(status)) return Failure(path, "cannot open", "not a regular file");
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in.is_open()) return Failure(path, "cannot open", Reason());
+    Bytes bytes(limit);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(limit));
+    if (in.bad()) return Failure(path, "cannot read", Reason());
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+  }
+
   Status WritePlain(const fs::path& path, std::span<const Byte> bytes) override {
     return WriteWith(path, bytes, std::ios::out | std::ios::binary | std::ios::trunc);
   }

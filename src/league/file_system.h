@@ -38,6 +38,10 @@ class FileSystem {
   virtual Status Rename(const fs::path& from, const fs::path& to) = 0;     // replaces `to`
   virtual Status CopyPlain(const fs::path& from, const fs::path& to) = 0;  // overwrites `to`
   virtual Result<Bytes> ReadAll(const fs::path& path) = 0;
+  // At most `limit` bytes from the start of a regular file (fewer when it is
+  // shorter). Anything else (a folder, a device, a pipe) is an error and is not
+  // opened, so nothing waits on it or reads it without end.
+  virtual Result<Bytes> ReadStart(const fs::path& path, std::size_t limit) = 0;
   virtual Status WritePlain(const fs::path& path, std::span<const Byte> bytes) = 0;  // replaces
   virtual Status Append(const fs::path& path, std::span<const Byte> bytes) = 0;      // creates
   // Names of the regular files of a folder, in name order.

@@ -197,8 +197,9 @@ ImportOutcome ImportLinesSub(app::Session& session, ui::Toolkit& toolkit, int sl
   const std::string chosen = toolkit.ShowOpen(options);
   if (chosen.empty()) return ImportOutcome::Cancelled;
 
-  // A missing, unreadable or short file is refused before anything changes.
-  const auto bytes = session.Files.ReadAll(PathFromUtf8(chosen));
+  // A missing, unreadable or short file is refused before anything changes, and
+  // so is anything but a regular file; only the record at its start is read.
+  const auto bytes = session.Files.ReadStart(PathFromUtf8(chosen), kLinesFileLength);
   if (!bytes) {
     ErrorsInFile(toolkit);
     return ImportOutcome::Refused;

@@ -229,6 +229,9 @@ void Roster::ShowPlayer(int place) {
   if (player.IsEmpty()) return;
   playerShown_ = true;
   app::ShowPlayerPanel(player, name_, pos_, age_, hand_, ratings_, overall_);
+  // What the box holds now, as the toolkit gives it back (a NUL comes back as a blank).
+  shownPlace_ = place;
+  shownName_ = name_.Text();
 }
 
 void Roster::RatingEnter(int skill) {
@@ -244,7 +247,11 @@ void Roster::NameEnter() {
   // Before this window showed a player the box holds no name of his to store.
   auto* player = playerShown_ ? Current() : nullptr;
   if (!player) return;
-  player->PlayerName.Store(league::FromScreen(name_.Text()));
+  // While the box still shows this player's name it stands for the stored
+  // bytes, which the screen cannot always carry: they stay as they are.
+  const std::string text = name_.Text();
+  if (text != shownName_ || shownPlace_ != session_.CurrentPlayer)
+    player->PlayerName.Store(league::FromScreen(text));
   ListPlayers();
 }
 

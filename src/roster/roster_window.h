@@ -6,6 +6,7 @@
 // the changes are kept.
 
 #include <array>
+#include <string>
 
 #include "app/session.h"
 #include "roster/roster_model.h"
@@ -70,6 +71,8 @@ class Roster {
   RosterCounts counts_;
   bool rosterChanged_ = false;
   bool playerShown_ = false;  // the panel has shown a player of this window
+  int shownPlace_ = -1;       // the place the panel shows
+  std::string shownName_;     // the name box's text as it read right after showing him
 };
 
 }  // namespace roster

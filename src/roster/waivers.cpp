@@ -61,8 +61,9 @@ league::Result<bool> CheckWaivers(app::Session& session, ui::Toolkit& toolkit, i
       session.TeamSlots[static_cast<std::size_t>(slot)].Places[static_cast<std::size_t>(place)];
   const int ownTeam = team == kCurrentTeam ? session.CurrentTeam : team;
   const auto& ownRecord = session.Teams[static_cast<std::size_t>(ownTeam)];
-  const std::string title =
-      team == kCurrentTeam ? std::string("Keep changes?") : league::Show(ownRecord.TeamName);
+  // Titles show a stored name condensed, without its padding.
+  const std::string teamName = league::ToScreen(league::Condense(ownRecord.TeamName.Raw()));
+  const std::string title = team == kCurrentTeam ? std::string("Keep changes?") : teamName;
 
   if (!NeedsWaivers(session.League, player)) return true;
 
@@ -80,8 +81,8 @@ league::Result<bool> CheckWaivers(app::Session& session, ui::Toolkit& toolkit, i
   if (!waiversUndo) return waiversUndo.TakeError();
   const league::ByteSpan waivers(waiversUndo->Contents());
   if (OnWaivers(waivers, player.PlayerName)) {
-    toolkit.MsgBox("Player must clear waivers first", league::Show(ownRecord.TeamName),
-                   ui::Icon::Information, ui::Buttons::Ok);
+    toolkit.MsgBox("Player must clear waivers first", teamName, ui::Icon::Information,
+                   ui::Buttons::Ok);
     player.Status = scratched;
     return false;
   }

@@ -63,7 +63,8 @@ class ListBox : public Control {
   virtual std::string ItemText(int index) const = 0;
   virtual int ItemData(int index) const = 0;
   virtual void SetItemText(int index, const std::string& text) = 0;  // redraw in place
-  // The current entry, -1 when none.
+  // The current entry, -1 when none: in a single-selection list the selected
+  // entry, in a multi-select list the entry with the focus, selected or not.
   virtual int ListIndex() const = 0;
   // Makes `index` current and selected (and only it), then raises OnClick as a click would.
   virtual void SetListIndex(int index) = 0;
@@ -163,7 +164,10 @@ class Toolkit {
 };
 
 // Where a new entry goes in a sorted list: after every entry whose text sorts
-// before it or equal to it, comparing without regard to ASCII letter case.
+// before it or equal to it. Texts sort as a Western desktop collation would,
+// without regard to letter case, each letter of the league's code page beside
+// its base letter (Å and Ä by A, Ø by O, Æ as AE, ß as SS); texts equal but for
+// their accents put the plain one first. Other characters keep their code order.
 int SortedInsertPos(const std::function<std::string(int)>& textAt, int count,
                     std::string_view text);
 

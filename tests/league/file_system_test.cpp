@@ -1,6 +1,7 @@
 #include "league/file_system.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <string>
@@ -40,6 +41,34 @@ TEST_F(FileSystemTest, OpenCreatesAMissingFileAndWritesPastTheEndAsZeros) {
   EXPECT_EQ(Bytes(out.begin(), out.begin() + 6), (Bytes{0, 0, 0, 0, 'x', 'y'}));
   ASSERT_TRUE((*file)->Flush().Ok());
   EXPECT_EQ(Contents(At("new.bin")), std::string("\0\0\0\0xy", 6));
+}
+
+TEST_F(FileSystemTest, ReadStartReadsOnlyTheStartOfARegularFile) {
+  Put(At("short"), "abc");
+  Put(At("long"), "abcdefgh");
+  ASSERT_EQ(mkfifo(At("pipe").c_str(), 0600), 0);
+  const struct {
+    const char* what;
+    fs::path path;
+    const char* bytes;  // nullptr: refused
+  } cases[] = {
+      {"shorter than the limit", At("short"), "abc"},
+      {"longer than the limit", At("long"), "abcde"},
+      {"a device without end", "/dev/zero", nullptr},
+      {"a pipe nobody writes to", At("pipe"), nullptr},
+      {"a folder", dir_.Path(), nullptr},
+      {"missing", At("missing"), nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto read = RealFileSystem().ReadStart(c.path, 5);
+    if (c.bytes == nullptr) {
+      EXPECT_FALSE(read.Ok());
+    } else {
+      ASSERT_TRUE(read.Ok()) << read.Message();
+      EXPECT_EQ(*read, AsBytes(c.bytes));
+    }
+  }
 }
 
 TEST_F(FileSystemTest, FileExistsOnlyForFiles) {

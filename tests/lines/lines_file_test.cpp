@@ -1,7 +1,9 @@
 #include "lines/lines_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdint>
 #include <filesystem>
 
 #include "league/codecs.h"
@@ -519,6 +521,36 @@ TEST_F(LinesFileTest, ShortMissingOrUnreadableFilesChangeNothing) {
     EXPECT_EQ(grid.At(0, 0), 9);
     EXPECT_EQ(session.Teams[0].LinesSet, 0);
   }
+}
+
+// Only a regular file is read, and only its first record: a device that never
+// ends, a pipe nobody writes to and a folder are refused at once.
+TEST_F(LinesFileTest, OnlyTheFirstRecordOfARegularFileIsRead) {
+  StandardRoster();
+  const auto before = Encoded(Slot());
+  const fs::path fifo = dir.Path() / "pipe.lns";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const fs::path& path : {fs::path("/dev/zero"), fifo, dir.Path()}) {
+    SCOPED_TRACE(path.string());
+    toolkit = test::FakeToolkit{};
+    EXPECT_EQ(Import(path), lines::ImportOutcome::Refused);
+    ASSERT_EQ(toolkit.messages.size(), 1u);
+    EXPECT_EQ(toolkit.messages[0].text, "Errors in File");
+    EXPECT_EQ(toolkit.messages[0].title, "Invalid File");
+    EXPECT_EQ(Encoded(Slot()), before);
+    EXPECT_EQ(grid.At(0, 0), 9);
+  }
+
+  // A large file: its first record loads; what follows is not read.
+  auto record = CurrentRecord();
+  record.Lines.At(0, 0) = 3;
+  const fs::path large = dir.Path() / "large.lns";
+  WriteRecord(large, record);
+  fs::resize_file(large, std::uintmax_t{300} << 20);  // sparse: no disk taken
+  toolkit = test::FakeToolkit{};
+  EXPECT_EQ(Import(large), lines::ImportOutcome::Loaded);
+  EXPECT_TRUE(toolkit.messages.empty());
+  EXPECT_EQ(grid.At(0, 0), 3);
 }
 
 TEST_F(LinesFileTest, OutOfRangeCellsArriveEmpty) {

@@ -212,4 +212,32 @@ TEST_F(QtLinesFormTest, EscapeAndTheCloseBoxAskBeforeAnythingIsDiscarded) {
   EXPECT_FALSE(session.LeagueChanged);
 }
 
+// Ctrl+click on the selected player clears the list's selection while Qt keeps
+// his row current: a place clicked then takes nobody.
+TEST_F(QtLinesFormTest, ACellClickWithNoPlayerSelectedPlacesNobody) {
+  bool opened = false;
+  toolkit.answer = [&](QDialog& dialog) -> int {
+    if (dialog.objectName() != "Lines") return QDialog::Rejected;
+    opened = true;
+    dialog.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* list = Find<QListWidget>(dialog, "List2");
+    ClickRow(list, 3);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list->visualItemRect(list->item(3)).center());
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    QTest::mouseClick(Cell(dialog, 7), Qt::LeftButton);
+    EXPECT_EQ(Cell(dialog, 7)->text(), "");
+
+    // Selected again, he goes there.
+    ClickRow(list, 3);
+    QTest::mouseClick(Cell(dialog, 7), Qt::LeftButton);
+    EXPECT_EQ(Cell(dialog, 7)->text().trimmed(), "Player 3");
+    dialog.hide();
+    return QDialog::Rejected;
+  };
+  toolkit.ShowModal(ui::WindowId::Lines);
+  ASSERT_TRUE(opened);
+}
+
 }  // namespace

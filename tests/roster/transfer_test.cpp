@@ -112,7 +112,7 @@ TEST_F(CommitTest, APlayerAlreadyOnWaiversMustClearThemFirst) {
   EXPECT_EQ(Place(21).Status, 100);
   ASSERT_EQ(toolkit.messages.size(), 3u);
   EXPECT_EQ(toolkit.messages[2].text, "Player must clear waivers first");
-  EXPECT_EQ(toolkit.messages[2].title, "Owls      ");
+  EXPECT_EQ(toolkit.messages[2].title, "Owls");  // condensed, as every title
   EXPECT_EQ(toolkit.messages[2].icon, ui::Icon::Information);
   EXPECT_EQ(FileBytes(Swap("swp.wv")), bytes);
   EXPECT_FALSE(std::filesystem::exists(Swap("swp.tr")));
@@ -164,13 +164,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, WaiverEntryTest,
                                            EntryCase{201, 268}, EntryCase{268, 268},
                                            EntryCase{270, 268}, EntryCase{335, 268}));
 
-TEST_F(CommitTest, CheckWaiversForAnotherTeamIsTitledWithItsName) {
+TEST_F(CommitTest, CheckWaiversForAnotherTeamIsTitledWithItsCondensedName) {
   Place(21).Status = 0;
   toolkit.answers = {ui::Answer::No};
   auto result = roster::CheckWaivers(session, toolkit, 0, 21, 7);
   ASSERT_TRUE(result.Ok());
   EXPECT_FALSE(*result);
-  EXPECT_EQ(toolkit.messages.at(0).title, "Team 7    ");
+  EXPECT_EQ(toolkit.messages.at(0).title, "Team 7");  // condensed, as every title
   EXPECT_EQ(Place(21).Status, 100);
 
   // An exempt player: nothing asked and nothing changed.

@@ -144,6 +144,12 @@ Result<league::Bytes> FailingFileSystem::ReadAll(const fs::path& path) {
   return inner_.ReadAll(path);
 }
 
+Result<league::Bytes> FailingFileSystem::ReadStart(const fs::path& path, std::size_t limit) {
+  const std::string what = "read " + path.string();
+  if (state_->Fails(what)) return state_->Injected(what);
+  return inner_.ReadStart(path, limit);
+}
+
 Status FailingFileSystem::WritePlain(const fs::path& path, std::span<const Byte> bytes) {
   const std::string what = "write " + path.string();
   if (state_->Fails(what)) {

@@ -50,6 +50,7 @@ class FailingFileSystem : public league::FileSystem {
   league::Status Rename(const league::fs::path& from, const league::fs::path& to) override;
   league::Status CopyPlain(const league::fs::path& from, const league::fs::path& to) override;
   league::Result<league::Bytes> ReadAll(const league::fs::path& path) override;
+  league::Result<league::Bytes> ReadStart(const league::fs::path& path, std::size_t limit) override;
   league::Status WritePlain(const league::fs::path& path,
                             std::span<const league::Byte> bytes) override;
   league::Status Append(const league::fs::path& path, std::span<const league::Byte> bytes) override;

@@ -249,7 +249,15 @@ void QtList::SetItemText(int index, const std::string& text) {
   item->setData(kTextRole, QByteArray::fromStdString(text));
 }
 
-int QtList::ListIndex() const { return widget_->currentRow(); }
+int QtList::ListIndex() const {
+  const int row = widget_->currentRow();
+  // Ctrl+click, or a click on the empty part of the list, clears a single-selection
+  // list's selection but leaves its row current: then no entry is chosen.
+  if (row >= 0 && widget_->selectionMode() == QAbstractItemView::SingleSelection &&
+      !Item(row)->isSelected())
+    return -1;
+  return row;
+}
 
 void QtList::SetListIndex(int index) {
   {
