@@ -479,7 +479,9 @@ TEST_F(LinesFileTest, OutOfRangeCellsArriveEmpty) {
   for (Byte cell : grid.Cells) EXPECT_TRUE(cell < 50 || cell == kNoPlayer);
 }
 
-TEST_F(LinesFileTest, AFailingWaiverCallStopsWithErrorsInFile) {
+// The import is one change: a failure leaves the slot, the grid and the files
+// as they were, and says why.
+TEST_F(LinesFileTest, AFailingWaiverFileUndoesTheWholeImport) {
   session.League.WaiversOn = league::kTrue;
   Place(0) = Level("Promoted", kC, 0, 60);
   Place(1) = Level("Veteran", kD, 200, 60);
@@ -497,9 +499,11 @@ TEST_F(LinesFileTest, AFailingWaiverCallStopsWithErrorsInFile) {
 
   EXPECT_EQ(Import(dir.Path() / "in.lns"), lines::ImportOutcome::Refused);
   ASSERT_EQ(toolkit.messages.size(), 2u);
-  EXPECT_EQ(toolkit.messages[1].text, "Errors in File");
-  EXPECT_EQ(toolkit.messages[1].title, "Invalid File");
-  EXPECT_EQ(Place(0).Status, 200);  // done before the failure
+  EXPECT_EQ(toolkit.messages[1].text, "The lines could not be imported.\rcannot read " +
+                                          session.SwapFile("swp.wv").string() + ": it is a folder");
+  EXPECT_EQ(toolkit.messages[1].title, "Import Lines");
+  EXPECT_EQ(toolkit.messages[1].icon, ui::Icon::Critical);
+  EXPECT_EQ(Place(0).Status, 0);  // taken back
   EXPECT_EQ(Place(1).Status, 200);
   EXPECT_EQ(Place(2).Status, 0);
   EXPECT_EQ(grid.At(0, 0), 9);
