@@ -1,7 +1,6 @@
 #include "app/session.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <memory>
 #include <string>
 #include <utility>
@@ -120,10 +119,7 @@ Status Session::LoadLg(const std::string& requested) {
   }
 
   const fs::path lge = file(".lge");
-  if (!league::FileExists(Files, lge)) {
-    return swap::FileError("cannot read", lge, league::PlainReason(ENOENT));
-  }
-  auto lgeBytes = Files.ReadAll(lge);
+  auto lgeBytes = Files.ReadAll(lge);  // says why when it is missing or a folder
   if (!lgeBytes) return lgeBytes.TakeError();
   auto decoded = league::DecodeLeague(*lgeBytes);
   if (!decoded) return swap::FileError("league file", lge, decoded.Message());
