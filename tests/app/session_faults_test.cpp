@@ -187,7 +187,9 @@ TEST_P(FaultTest, FailedSaveLeavesTheWholeLeagueOldOrNew) {
     ASSERT_TRUE(next.LoadLg(base).Ok());
     const Folder now = test::ReadFolder(scratch.Leagues());
     EXPECT_TRUE(now == before || now == after) << "a mix of the old and the new league";
-    if (saved) EXPECT_TRUE(now == after);
+    if (saved) {
+      EXPECT_TRUE(now == after);
+    }
     EXPECT_TRUE(TemporaryFiles(scratch.Root()).empty());
   };
 

@@ -192,7 +192,7 @@ TEST_F(TransactionTest, AFullDiskLeavesTheOldFilesAndSaysSo) {
   Transaction measure(RealFileSystem(), app_);
   Stage(measure);
   std::uint64_t total = 0;
-  for (const std::string& name : {"L.lge", "L.ros", "L.tms", "L.wvr", "L.drs"}) {
+  for (const char* name : {"L.lge", "L.ros", "L.tms", "L.wvr", "L.drs"}) {
     total += New()[name].size();
   }
   total += Contents(league_ / "L.ros").size() + 1000;  // the backup and the mark
@@ -248,7 +248,9 @@ TEST_F(TransactionTest, AFolderThatRefusesNewFilesIsWrittenInPlace) {
       EXPECT_EQ(Contents(league_ / "L.lge"), "old league record");
       EXPECT_EQ(Contents(league_ / "L.drs"), "old pool");
     }
-    if (committed) EXPECT_TRUE(isNew);
+    if (committed) {
+      EXPECT_TRUE(isNew);
+    }
     ExpectNoScratchFiles();
   }
 }

@@ -577,7 +577,9 @@ TEST_F(LinesFileTest, EveryFailurePointLeavesTheImportWhollyDoneOrUndone) {
     EXPECT_EQ(failing.TeamSlots[0].Places[1].Status, (done ? doneSlot : slot).Places[1].Status);
     EXPECT_EQ(grid.At(0, 0), done ? 0 : 9);
     EXPECT_EQ(failing.Teams[0].LinesSet, done ? league::kTrue : team.LinesSet);
-    if (!done) EXPECT_FALSE(toolkit.messages.empty());
+    if (!done) {
+      EXPECT_FALSE(toolkit.messages.empty());
+    }
     for (const auto& entry : fs::directory_iterator(dir.Path())) {
       EXPECT_NE(entry.path().filename().string().rfind(".rdtx.", 0), 0u) << entry.path();
     }
