@@ -309,8 +309,11 @@ Status Transaction::Commit() {
   }
 
   // ---- the commit mark ----
-  const fs::path markFolder =
-      !anyInPlace && files_.CanCreateIn(targetFolders.front()) ? targetFolders.front() : spare;
+  // Beside the files as they are named (a link's target may be elsewhere), so
+  // that whoever opens them recovers them; in the spare folder when files are
+  // written in place, or the folder takes no new file.
+  const fs::path home = fs::absolute(changes_.front().Path).parent_path();
+  const fs::path markFolder = !anyInPlace && files_.CanCreateIn(home) ? home : spare;
   const fs::path part = markFolder / (id + ".part");
   const fs::path mark = markFolder / (id + ".mark");
   const std::string body = EncodeMark(steps);

@@ -255,6 +255,37 @@ TEST_F(TransactionTest, AFolderThatRefusesNewFilesIsWrittenInPlace) {
   }
 }
 
+// A crash (every call failing from one on) when the first file is a link into
+// another folder: recovering the league's own folder is enough, since the mark
+// lies beside the files as they are named.
+TEST_F(TransactionTest, TheMarkLiesBesideTheNamesNotTheLinkTargets) {
+  test::FailingFileSystem files;
+  const auto stage = [&](Transaction& transaction) {
+    transaction.Write(league_ / "L.tms", AsBytes("new teams"));
+    transaction.Write(league_ / "L.lge", AsBytes("new league record, longer"));
+  };
+  {
+    Transaction transaction(files, app_);
+    stage(transaction);
+    files.Reset(0);
+    ASSERT_TRUE(transaction.Commit().Ok());
+  }
+  const int calls = files.Calls();
+  for (int n = 1; n <= calls; ++n) {
+    SCOPED_TRACE("crash at call " + std::to_string(n));
+    Reset();
+    Transaction transaction(files, app_);
+    stage(transaction);
+    files.FailFrom(n);
+    (void)transaction.Commit();
+    files.Reset(0);
+    ASSERT_TRUE(league::Recover(RealFileSystem(), app_).Ok());
+    ASSERT_TRUE(league::Recover(RealFileSystem(), league_).Ok());
+    const bool isNew = Contents(league_ / "L.lge") == "new league record, longer";
+    EXPECT_EQ(Contents(league_ / "L.tms"), isNew ? "new teams" : "old teams");
+  }
+}
+
 // Names near the 255-byte limit are saved: staged files and marks have short
 // names of their own.
 TEST_F(TransactionTest, LongNamesCanBeReplaced) {
