@@ -87,14 +87,17 @@ TEST_P(KillTest, EveryKillLeavesTheFilesWhollyOldOrNewWithNothingLost) {
   ASSERT_EQ(RunToEnd({KILL_HELPER, mode, "prepare", folder}, output, printed), 0) << printed;
 
   std::mt19937 random(std::random_device{}());
-  // From at once to several cycles in, so kills land in loads, changes and saves.
-  std::uniform_int_distribution<int> delay(0, 60);
+  // From at once to several cycles in, so kills land in loads, changes and
+  // saves. A slow build (the sanitizers) gets longer waits when the saves stop
+  // getting through.
+  int longest = 60, stalled = 0;
   const auto start = Clock::now();
   int kills = 0, lastGeneration = 0;
   while (kills < kKills && Clock::now() - start < kTimeLimit) {
     const pid_t pid = Start({KILL_HELPER, mode, "run", folder}, output);
     ASSERT_GT(pid, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
+    std::this_thread::sleep_for(
+        std::chrono::milliseconds(std::uniform_int_distribution<int>(0, longest)(random)));
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
@@ -103,7 +106,10 @@ TEST_P(KillTest, EveryKillLeavesTheFilesWhollyOldOrNewWithNothingLost) {
 
     const int checked = RunToEnd({KILL_HELPER, mode, "check", folder}, output, printed);
     ASSERT_EQ(checked, 0) << "after kill " << kills << ": " << printed;
-    lastGeneration = std::atoi(printed.c_str());
+    const int generation = std::atoi(printed.c_str());
+    stalled = generation > lastGeneration ? 0 : stalled + 1;
+    if (mode == "save" && stalled >= 10 && longest < 2000) longest *= 2, stalled = 0;
+    lastGeneration = generation;
   }
   EXPECT_GE(kills, kKills) << "too slow: " << kills << " kills in the time limit";
   if (mode == "save") {

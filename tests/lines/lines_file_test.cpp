@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "league/codecs.h"
@@ -529,6 +530,7 @@ TEST_F(LinesFileTest, EveryFailurePointLeavesTheImportWhollyDoneOrUndone) {
 
   test::FailingFileSystem files;
   app::Session failing(dir.Path(), files);
+  failing.Clock = [] { return std::chrono::system_clock::time_point(std::chrono::hours(400000)); };
   failing.LeagueLoaded = true;
   failing.League = session.League;
   failing.Teams = session.Teams;
