@@ -7,6 +7,7 @@
 
 #include "app/working_copies.h"
 #include "league/codecs.h"
+#include "league/transaction.h"
 
 namespace app {
 
@@ -107,10 +108,19 @@ Status Session::LoadLg(const std::string& requested) {
   const std::string base = requested;  // the caller may pass LeagueBase itself
   auto file = [&base](std::string_view extension) { return swap::LeagueFileOf(base, extension); };
 
+  // A save or a roster keep cut short is completed or cleared before anything
+  // is read: the application directory first, since its marks may name staged
+  // files in the league folder.
+  if (Status recovered = league::Recover(Files, AppDir); !recovered) return recovered;
+  const fs::path folder = fs::path(base).parent_path();
+  if (Status recovered = league::Recover(Files, folder.empty() ? fs::path(".") : folder);
+      !recovered) {
+    return recovered;
+  }
+
   const fs::path lge = file(".lge");
-  if (!league::FileExists(Files, lge)) return swap::FileError("league file", lge, "not found");
-  auto lgeBytes = Files.ReadAll(lge);
-  if (!lgeBytes) return swap::FileError("cannot read league file", lge, lgeBytes.Message());
+  auto lgeBytes = Files.ReadAll(lge);  // says why when it is missing or a folder
+  if (!lgeBytes) return lgeBytes.TakeError();
   auto decoded = league::DecodeLeague(*lgeBytes);
   if (!decoded) return swap::FileError("league file", lge, decoded.Message());
   const league::LeagueRecord newLeague = std::move(*decoded);
@@ -125,7 +135,7 @@ Status Session::LoadLg(const std::string& requested) {
   const bool hasFarms = league::FileExists(Files, frm);
   if (hasFarms) {
     auto bytes = Files.ReadAll(frm);
-    if (!bytes) return swap::FileError("cannot read", frm, bytes.Message());
+    if (!bytes) return bytes.TakeError();
     DecodeEach(*bytes, league::kFarmTeamRecordLength, teamCount, league::DecodeFarmTeam, *farms);
   }
 
@@ -134,7 +144,7 @@ Status Session::LoadLg(const std::string& requested) {
   const bool hasPlayoffs = league::FileExists(Files, plf);
   if (playoffsOn && hasPlayoffs) {
     auto bytes = Files.ReadAll(plf);
-    if (!bytes) return swap::FileError("cannot read", plf, bytes.Message());
+    if (!bytes) return bytes.TakeError();
     playoff = league::DecodePlayoff(*bytes);
   }
 
@@ -142,7 +152,7 @@ Status Session::LoadLg(const std::string& requested) {
   const bool hasTeams = league::FileExists(Files, tms);
   if (hasTeams) {
     auto bytes = Files.ReadAll(tms);
-    if (!bytes) return swap::FileError("cannot read", tms, bytes.Message());
+    if (!bytes) return bytes.TakeError();
     DecodeEach(*bytes, league::kTeamRecordLength, teamCount, league::DecodeTeam, *teams);
   }
 
@@ -167,20 +177,16 @@ Status Session::LoadLg(const std::string& requested) {
   // playoffs, leaves an empty one behind in the league folder.
   if (!hasTeams) {
     if (auto created = Files.Open(tms); !created) {
-      return fail(swap::FileError("cannot create", tms, created.Message()));
+      return fail(created.TakeError());
     }
   }
   if (playoffsOn && !hasPlayoffs) {
     if (auto created = Files.Open(plf); !created) {
-      return fail(swap::FileError("cannot create", plf, created.Message()));
+      return fail(created.TakeError());
     }
   }
 
-  const fs::path pointer = SwapFile(swap::kPointerFile);
-  const std::string line = swap::PointerFileLine(base) + "\r\n";
-  Status pointed = league::WriteReplace(
-      Files, pointer, ByteSpan(reinterpret_cast<const Byte*>(line.data()), line.size()));
-  if (!pointed) return fail(swap::FileError("cannot write", pointer, pointed.Message()));
+  if (Status pointed = WritePointer(base); !pointed) return fail(pointed);
 
   LeagueBase = base;
   LeagueTitle = fs::path(base).filename().string();
@@ -201,6 +207,7 @@ Status Session::SaveLg() {
   LeagueChanged = true;
   const int teamCount = League.TeamCount;
 
+  // The working copies first, in place: they are not the league.
   const fs::path teams = SwapFile(swap::kTeams);
   Status written =
       swap::WriteBlock(Files, teams, 0, EncodeEach(Teams, teamCount, league::kTeamRecordLength));
@@ -210,30 +217,52 @@ Status Session::SaveLg() {
                              EncodeEach(FarmTeams, teamCount, league::kFarmTeamRecordLength));
   if (!written) return written;
 
-  written = swap::ReplaceHead(Files, LeagueFile(".lge"), league::Encode(League));
-  if (!written) return written;
+  // Then every league file in one transaction: the league is wholly the old
+  // one or wholly the new one whatever happens on the way.
+  league::Transaction save(Files, AppDir);
+  const fs::path lge = LeagueFile(".lge");
+  auto record = swap::WithHead(Files, lge, league::Encode(League));
+  if (!record) return record.TakeError();
+  save.Write(lge, std::move(*record));
 
   for (const swap::Pair& pair : swap::kSaveOrder) {
-    written = swap::Mirror(Files, SwapFile(pair.SwapName), LeagueFile(pair.Extension));
-    if (!written) return written;
+    const fs::path copy = SwapFile(pair.SwapName);
+    if (league::FileExists(Files, copy)) {
+      save.CopyFrom(copy, LeagueFile(pair.Extension));
+    } else {
+      save.Remove(LeagueFile(pair.Extension));
+    }
   }
 
   const fs::path waivers = SwapFile(swap::kWaivers);
   if (league::FileExists(Files, waivers)) {
     auto bytes = Files.ReadAll(waivers);
-    if (!bytes) return swap::FileError("cannot read", waivers, bytes.Message());
-    const fs::path wvr = LeagueFile(".wvr");
-    written = league::WriteReplace(Files, wvr, swap::CompactWaivers(*bytes));
-    if (!written) return swap::FileError("cannot write", wvr, written.Message());
+    if (!bytes) return bytes.TakeError();
+    save.Write(LeagueFile(".wvr"), swap::CompactWaivers(*bytes));
   }
 
   if (league::IsSet(League.PlayoffsOn)) {
-    written = swap::ReplaceHead(Files, LeagueFile(".plf"), league::Encode(Playoff));
-    if (!written) return written;
+    const fs::path plf = LeagueFile(".plf");
+    auto playoff = swap::WithHead(Files, plf, league::Encode(Playoff));
+    if (!playoff) return playoff.TakeError();
+    save.Write(plf, std::move(*playoff));
   }
 
+  if (Status committed = save.Commit(); !committed) return committed;
   LeagueChanged = false;
   return {};
+}
+
+Status Session::WritePointer(const std::string& base) {
+  const fs::path pointer = SwapFile(swap::kPointerFile);
+  const std::string line = swap::PointerFileLine(base) + "\r\n";
+  const ByteSpan bytes(reinterpret_cast<const Byte*>(line.data()), line.size());
+  // Loading the league the pointer already names costs no sync.
+  if (Files.Exists(pointer)) {
+    auto old = Files.ReadAll(pointer);
+    if (old && std::equal(old->begin(), old->end(), bytes.begin(), bytes.end())) return {};
+  }
+  return league::WriteDurably(Files, AppDir, pointer, bytes);
 }
 
 Status Session::LoadTeam(int team, int slot) {
@@ -263,6 +292,12 @@ Status Session::LoadTeam(int team, int slot) {
 }
 
 Status Session::SaveTeam(int team, int slot) {
+  league::Transaction transaction(Files, AppDir);
+  if (Status staged = StageTeam(transaction, team, slot); !staged) return staged;
+  return transaction.Commit();
+}
+
+Status Session::StageTeam(league::Transaction& transaction, int team, int slot) {
   if (Status checked = CheckSlot(team, slot); !checked) return checked;
   const TeamSlot& source = TeamSlots[static_cast<std::size_t>(slot)];
   const std::uint64_t first = static_cast<std::uint64_t>(team) * kPlaces;
@@ -273,16 +308,16 @@ Status Session::SaveTeam(int team, int slot) {
     const Bytes one = league::Encode(player);
     places.insert(places.end(), one.begin(), one.end());
   }
-  Status written = swap::WriteBlock(Files, SwapFile(swap::kRosters),
-                                    first * league::kPlayerRecordLength, places);
+  Status written =
+      transaction.WriteAt(SwapFile(swap::kRosters), first * league::kPlayerRecordLength, places);
   if (!written) return written;
-  written = swap::WriteBlock(Files, SwapFile(swap::kTeams),
-                             static_cast<std::uint64_t>(team) * league::kTeamRecordLength,
-                             league::Encode(Teams[static_cast<std::size_t>(team)]));
+  written = transaction.WriteAt(SwapFile(swap::kTeams),
+                                static_cast<std::uint64_t>(team) * league::kTeamRecordLength,
+                                league::Encode(Teams[static_cast<std::size_t>(team)]));
   if (!written) return written;
-  return swap::WriteBlock(Files, SwapFile(swap::kProspects),
-                          static_cast<std::uint64_t>(team) * league::kProspectListLength,
-                          league::Encode(source.Prospects));
+  return transaction.WriteAt(SwapFile(swap::kProspects),
+                             static_cast<std::uint64_t>(team) * league::kProspectListLength,
+                             league::Encode(source.Prospects));
 }
 
 }  // namespace app

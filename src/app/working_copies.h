@@ -93,10 +93,10 @@ league::Status WriteBlock(league::FileSystem& files, const league::fs::path& pat
 league::Result<league::Bytes> ReadWhole(league::FileSystem& files, const league::fs::path& path,
                                         std::size_t length);
 
-// Replaces the first bytes of a file with `head` through a temporary file,
-// keeping whatever the file holds after them.
-league::Status ReplaceHead(league::FileSystem& files, const league::fs::path& path,
-                           league::ByteSpan head);
+// The file's bytes with its first bytes replaced by `head` (a missing file
+// reads as empty).
+league::Result<league::Bytes> WithHead(league::FileSystem& files, const league::fs::path& path,
+                                       league::ByteSpan head);
 
 // The whole entries of a waivers file whose name does not begin with a 0 byte,
 // in file order, packed from the first record on.
