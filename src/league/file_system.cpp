@@ -191,17 +191,22 @@ class RealFileSystemImpl : public FileSystem {
   }
 
   Result<Bytes> ReadStart(const fs::path& path, std::size_t limit) override {
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (error) return Failure(path, "cannot open", error.message());
-    if (!fs::is_regular_file(status)) return Failure(path, "cannot open", "not a regular file");
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open()) return Failure(path, "cannot open", Reason());
+    // Non-blocking, so that a FIFO refuses at once instead of waiting for a writer.
+    Descriptor in(OpenFile(path, O_RDONLY | O_NONBLOCK));
+    if (!in.Valid()) return Failure("cannot read", path, errno);
+    struct stat info {};
+    if (::fstat(in.Get(), &info) != 0) return Failure("cannot read", path, errno);
+    if (S_ISDIR(info.st_mode)) return Failure("cannot read", path, EISDIR);
+    if (!S_ISREG(info.st_mode)) return FileFailure("cannot read", path, "it is not a regular file");
     Bytes bytes(limit);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(limit));
-    if (in.bad()) return Failure(path, "cannot read", Reason());
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    std::size_t size = 0;
+    while (size < limit) {
+      const ssize_t got = ReadUpTo(in.Get(), size, std::span<Byte>(bytes).subspan(size));
+      if (got < 0) return Failure("cannot read", path, static_cast<int>(-got));
+      if (got == 0) break;
+      size += static_cast<std::size_t>(got);
+    }
+    bytes.resize(size);
     return bytes;
   }
 
