@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <map>
@@ -122,6 +123,19 @@ TEST_F(TransactionTest, ACommitReplacesEveryFileKeepingLinksAndMode) {
   EXPECT_EQ(Contents(elsewhere_ / "real.tms"), "new teams");
   ExpectLinksKept();
   ExpectNoScratchFiles();
+}
+
+TEST_F(TransactionTest, AsRootTheOwnerIsKept) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to another owner";
+  ASSERT_EQ(chown((league_ / "L.lge").c_str(), 1234, 5678), 0);
+  Transaction transaction(RealFileSystem(), app_);
+  Stage(transaction);
+  ASSERT_TRUE(transaction.Commit().Ok());
+  struct stat info {};
+  ASSERT_EQ(stat((league_ / "L.lge").c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, 1234u);
+  EXPECT_EQ(info.st_gid, 5678u);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
 TEST_F(TransactionTest, ReadSeesThePendingContents) {
