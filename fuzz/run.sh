@@ -27,5 +27,5 @@ for target in "$@"; do
     echo "== $target: FINDING; the input is in build/fuzz/findings/"
     exit 1
   fi
-  grep -E '^#[0-9]+ +DONE|^stat::number_of_executed_units|^stat::peak_rss_mb' "$log" || true
+  grep -E '^#[0-9]+[[:space:]]+DONE|^stat::number_of_executed_units|^stat::peak_rss_mb' "$log" || true
 done
