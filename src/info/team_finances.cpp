@@ -1,6 +1,7 @@
 #include "info/team_finances.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace info {
@@ -35,7 +36,17 @@ std::string FormatAmount(std::int64_t dollars) {
 }
 
 std::string FormatOneDecimal(double value) {
-  const auto tenths = static_cast<std::int64_t>(std::round(value * 10.0));
+  // Only damaged data holds a figure that is no number at all: it counts as none.
+  if (!std::isfinite(value)) return "0.0";
+  // From 2^53 on every double is whole, and ten times it may not fit 64 bits.
+  if (std::fabs(value) >= 9007199254740992.0) {
+    char digits[400];  // the largest double has 309 digits
+    std::snprintf(digits, sizeof digits, "%.0f", value);
+    return std::string(digits) + ".0";
+  }
+  // Ten times the value in extended precision, exact where long double has 64 bits.
+  const auto tenths =
+      static_cast<std::int64_t>(std::round(static_cast<long double>(value) * 10.0L));
   const std::uint64_t magnitude = Magnitude(tenths);
   std::string out = tenths < 0 ? "-" : "";
   return out + std::to_string(magnitude / 10) + "." + std::to_string(magnitude % 10);

@@ -15,7 +15,8 @@ namespace info {
 // three, a minus before the dollar sign for negative amounts (-1234 -> "-$1,234").
 std::string FormatAmount(std::int64_t dollars);
 // "0.0": at least one digit before the point and exactly one after it; halves
-// go away from zero, as a format pattern rounds.
+// go away from zero, as a format pattern rounds. A value that is not a finite
+// number (a damaged file's) shows as "0.0".
 std::string FormatOneDecimal(double value);
 // A value that is whole or has a half: "20", "40.5", "-1.5".
 std::string FormatPlain(double value);

@@ -40,6 +40,25 @@ TEST(TeamFinancesTest, OneDecimalShowsALeadingDigitAndExactlyOneDecimal) {
   for (const auto& c : cases) EXPECT_EQ(info::FormatOneDecimal(c.value), c.shown) << c.value;
 }
 
+// A team record's single-precision figures come from the file as they are.
+TEST(TeamFinancesTest, OneDecimalShowsAnyFigureOfADamagedFile) {
+  const struct {
+    double value;
+    const char* shown;
+  } cases[] = {
+      {std::numeric_limits<float>::quiet_NaN(), "0.0"},
+      {-std::numeric_limits<float>::quiet_NaN(), "0.0"},
+      {std::numeric_limits<float>::infinity(), "0.0"},
+      {-std::numeric_limits<float>::infinity(), "0.0"},
+      {1e30f, "1000000015047466219876688855040.0"},
+      {-1e30f, "-1000000015047466219876688855040.0"},
+      {9007199254740991.0, "9007199254740991.0"},  // 2^53 - 1: its tenths still counted exactly
+      {4503599627370495.5, "4503599627370495.5"},
+      {std::numeric_limits<float>::max(), "340282346638528859811704183484516925440.0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(info::FormatOneDecimal(c.value), c.shown) << c.value;
+}
+
 TEST(TeamFinancesTest, HomeGamesShowAsWholeNumbersOrWithAHalf) {
   EXPECT_EQ(info::FormatPlain(20), "20");
   EXPECT_EQ(info::FormatPlain(40.5), "40.5");
