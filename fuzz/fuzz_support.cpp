@@ -122,17 +122,26 @@ std::vector<std::string> ConfinedFileSystem::List(const fs::path& folder) {
 
 // ---- Toolkit -------------------------------------------------------------------
 
+bool Toolkit::NextBit() {
+  if (next_ >= 8 * bits_.size()) return true;
+  const bool bit = (bits_[next_ / 8] >> (next_ % 8)) & 1;
+  ++next_;
+  return bit;
+}
+
 ui::Answer Toolkit::MsgBox(const std::string& text, const std::string& title, ui::Icon icon,
-                           ui::Buttons buttons) {
+                           ui::Buttons buttons, std::optional<ui::Answer> defaultButton) {
   if (buttons == ui::Buttons::YesNo) {
-    bool yes = true;
-    if (next_ < 8 * bits_.size()) {
-      yes = (bits_[next_ / 8] >> (next_ % 8)) & 1;
-      ++next_;
-    }
-    answers.push_back(yes ? ui::Answer::Yes : ui::Answer::No);
+    answers.push_back(NextBit() ? ui::Answer::Yes : ui::Answer::No);
+  } else if (buttons == ui::Buttons::YesNoCancel) {
+    const bool twoLeft = next_ + 2 <= 8 * bits_.size();
+    const bool first = NextBit();
+    const bool second = NextBit();
+    answers.push_back(twoLeft && first && second ? ui::Answer::Cancel
+                      : first                    ? ui::Answer::Yes
+                                                 : ui::Answer::No);
   }
-  return FakeToolkit::MsgBox(text, title, icon, buttons);
+  return FakeToolkit::MsgBox(text, title, icon, buttons, defaultButton);
 }
 
 // ---- league folders --------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -55,15 +56,17 @@ class ConfinedFileSystem : public league::FileSystem {
   league::FileSystem& real_;
 };
 
-// A fake toolkit that answers each Yes/No question from the next bit of a
-// byte sequence (1 is Yes), then Yes once the bits run out.
+// A fake toolkit that answers each question from the next bits of a byte
+// sequence: Yes/No takes one bit (1 is Yes), Yes/No/Cancel two (11 is Cancel,
+// else the first bit); Yes once the bits run out.
 class Toolkit : public test::FakeToolkit {
  public:
   explicit Toolkit(Input answerBits = {}) : bits_(answerBits) {}
   ui::Answer MsgBox(const std::string& text, const std::string& title, ui::Icon icon,
-                    ui::Buttons buttons) override;
+                    ui::Buttons buttons, std::optional<ui::Answer> defaultButton = {}) override;
 
  private:
+  bool NextBit();
   Input bits_;
   std::size_t next_ = 0;
 };

@@ -66,7 +66,8 @@ class QtForm : public QDialog, public ui::Form {
   // A dialog has no menus: asking for one stops the program with its name.
   ui::MenuItem& GetMenu(std::string_view name) override;
 
-  // Escape and the close box end here: the same way as Close().
+  // Escape and the close box end here: OnQueryUnload may keep the window open,
+  // else the same way as Close().
   void reject() override;
 
  protected:
