@@ -20,7 +20,7 @@ check: deps
 	cmake --build --preset check -j $(JOBS)
 	ctest --preset check -j $(JOBS)
 
-# The fuzz targets, built with clang and libFuzzer into build/fuzz; each one
+# The fuzz targets, built with clang and libFuzzer into build/libfuzzer; each one
 # replays its regression inputs, then runs for FUZZ_SECONDS.
 fuzz:
 	@bash tools/install-deps.sh clang libclang-rt-14-dev

@@ -1,19 +1,19 @@
 #!/usr/bin/env bash
-# fuzz/run.sh SECONDS TARGET...: for each target built under build/fuzz, replays
+# fuzz/run.sh SECONDS TARGET...: for each target built under build/libfuzzer, replays
 # its kept regression inputs, then fuzzes it for SECONDS from the kept seeds and
-# the corpus grown by earlier runs (build/fuzz/corpus). A finding stops the run;
-# its input lands in build/fuzz/findings.
+# the corpus grown by earlier runs (build/libfuzzer/corpus). A finding stops the run;
+# its input lands in build/libfuzzer/findings.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=$1
 shift
-bin=build/fuzz/bin
-mkdir -p build/fuzz/findings build/fuzz/logs
+bin=build/libfuzzer/bin
+mkdir -p build/libfuzzer/findings build/libfuzzer/logs
 for target in "$@"; do
   fuzzer="$bin/fuzz_$target"
   regressions=fuzz/regressions/$target
-  corpus=build/fuzz/corpus/$target
-  log=build/fuzz/logs/$target.log
+  corpus=build/libfuzzer/corpus/$target
+  log=build/libfuzzer/logs/$target.log
   mkdir -p "$corpus" "$regressions"
   if compgen -G "$regressions/*" >/dev/null; then
     echo "== $target: replaying $(ls "$regressions" | wc -l) regression inputs"
@@ -21,10 +21,10 @@ for target in "$@"; do
   fi
   echo "== $target: fuzzing for $seconds s (log in $log)"
   if ! "$fuzzer" -max_total_time="$seconds" -print_final_stats=1 -timeout=30 -rss_limit_mb=2048 \
-    -artifact_prefix="build/fuzz/findings/$target-" "$corpus" "fuzz/corpus/$target" \
+    -artifact_prefix="build/libfuzzer/findings/$target-" "$corpus" "fuzz/corpus/$target" \
     "$regressions" >"$log" 2>&1; then
     tail -n 60 "$log"
-    echo "== $target: FINDING; the input is in build/fuzz/findings/"
+    echo "== $target: FINDING; the input is in build/libfuzzer/findings/"
     exit 1
   fi
   grep -E '^#[0-9]+[[:space:]]+DONE|^stat::number_of_executed_units|^stat::peak_rss_mb' "$log" || true
