@@ -114,9 +114,13 @@ class NameMaker {
   explicit NameMaker(Rng& rng) : rng_(rng) {}
   std::string Person() {
     for (int attempt = 0;; ++attempt) {
-      std::string name = std::string(rng_.Pick(kFirstNames)) + " " +
-                         std::string(rng_.Pick(kSurnameStarts)) +
-                         std::string(rng_.Pick(kSurnameEnds));
+      // One pick per statement: the operands of + are evaluated in no fixed
+      // order, and the same seed must give the same names with any compiler.
+      const std::string_view surnameEnd = rng_.Pick(kSurnameEnds);
+      const std::string_view surnameStart = rng_.Pick(kSurnameStarts);
+      const std::string_view firstName = rng_.Pick(kFirstNames);
+      std::string name =
+          std::string(firstName) + " " + std::string(surnameStart) + std::string(surnameEnd);
       if (attempt > 200) {  // never reached in practice
         name += ' ';
         name += std::to_string(attempt);
@@ -722,7 +726,9 @@ League Build(const Options& options) {
       entry.FromTeam = static_cast<Byte>(t);
       // A fixed mid-season date, so the bytes do not depend on when or where we run:
       // 10 January 2002 and a few days, at an afternoon minute.
-      entry.PlacedAt = 37266.0 + rng.Between(0, 20) + rng.Between(12 * 60, 18 * 60) / 1440.0;
+      const int day = rng.Between(0, 20);  // one draw per statement, as for the names
+      const int minute = rng.Between(12 * 60, 18 * 60);
+      entry.PlacedAt = 37266.0 + day + minute / 1440.0;
       entry.ClaimingTeam = league::kNoPlayer;
       entry.OwnerTeam = static_cast<Byte>(t);
       for (int m = 0; m < n; ++m) entry.TeamMarks[static_cast<std::size_t>(m)] = -1;

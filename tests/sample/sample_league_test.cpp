@@ -116,6 +116,18 @@ TEST(SampleLeague, TheSameSeedGivesTheSameBytes) {
   EXPECT_NE(Read(a.base, ".ros"), Read(c.base, ".ros"));
 }
 
+// The names and dates the default seed gives, whichever compiler built the
+// generator: several draws in one expression would come in that compiler's order.
+TEST(SampleLeague, TheSeedAloneFixesNamesAndDates) {
+  Sample s(24);
+  EXPECT_EQ(league::Condense(s.Rosters[0][0].PlayerName.Raw()), "Gray Drodor");
+  EXPECT_EQ(league::Condense(s.Rosters[0][1].PlayerName.Raw()), "Sig Drorin");
+  EXPECT_EQ(league::Condense(s.TeamRecords[0].Coach.CoachName.Raw()), "Finn Gorstrom");
+  ASSERT_EQ(s.Waivers.size(), 1u);
+  EXPECT_EQ(league::Condense(s.Waivers[0].PlayerName.Raw()), "Rune Halstrom");
+  EXPECT_DOUBLE_EQ(s.Waivers[0].PlacedAt, 37266.0 + 17 + 771 / 1440.0);  // 27 Jan 2002, 12:51
+}
+
 TEST(SampleLeague, LeagueSettings) {
   Sample s(24);
   const auto& L = s.League;
