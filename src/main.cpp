@@ -9,6 +9,7 @@
 #include "app/main_window.h"
 #include "app/session.h"
 #include "league/file_system.h"
+#include "ui/qt/first_paint.h"
 #include "ui/qt/main_form.h"
 #include "ui/qt/qt_style.h"
 #include "ui/qt/qt_toolkit.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   const auto lock = app::FileInstanceLock(appDir / app::kLockFileName);
 
   ui::qt::QtMainForm form;
+  ui::qt::ExitAfterFirstPaintIfAsked(&form);
   ui::qt::QtToolkit toolkit(&form);
   toolkit.SetStartFolder(folder);
   ui::qt::RegisterWindows(toolkit, session);
