@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/working_copies.h"
 #include "league/codecs.h"
@@ -108,24 +110,51 @@ Status Session::LoadLg(const std::string& requested) {
   auto file = [&base](std::string_view extension) { return swap::LeagueFileOf(base, extension); };
 
   const fs::path lge = file(".lge");
-  if (!league::FileExists(Files, lge)) return swap::FileError("league file", lge, "not found");
   auto lgeBytes = Files.ReadAll(lge);
-  if (!lgeBytes) return swap::FileError("cannot read league file", lge, lgeBytes.Message());
+  if (!lgeBytes) {
+    if (!league::FileExists(Files, lge)) return swap::FileError("league file", lge, "not found");
+    return swap::FileError("cannot read league file", lge, lgeBytes.Message());
+  }
   auto decoded = league::DecodeLeague(*lgeBytes);
   if (!decoded) return swap::FileError("league file", lge, decoded.Message());
   const league::LeagueRecord newLeague = std::move(*decoded);
   const int teamCount = newLeague.TeamCount;
+
+  // Every league file the load copies is read once, before anything changes:
+  // its bytes are decoded and written to its working copy from memory. A file
+  // that cannot be read stops the load with the previous league intact.
+  struct Source {
+    std::string_view Extension;
+    fs::path Copy;
+    std::optional<Bytes> Content;  // none: the league has no such file
+  };
+  std::vector<Source> sources;
+  sources.reserve(swap::kLoadOrder.size() + 1);
+  for (const swap::Pair& pair : swap::kLoadOrder) {
+    sources.push_back({pair.Extension, SwapFile(pair.SwapName), std::nullopt});
+  }
+  sources.push_back({".frm", SwapFile(swap::kFarms), std::nullopt});
+  auto content = [&sources](std::string_view extension) -> const std::optional<Bytes>& {
+    return std::find_if(sources.begin(), sources.end(),
+                        [extension](const Source& s) { return s.Extension == extension; })
+        ->Content;
+  };
+  for (Source& source : sources) {
+    if (source.Extension == ".lge") {
+      source.Content = std::move(*lgeBytes);
+      continue;
+    }
+    auto read = swap::ReadIfPresent(Files, file(source.Extension));
+    if (!read) return read.TakeError();
+    source.Content = std::move(*read);
+  }
 
   // The loaded records are large; keep them off the stack.
   auto teams = std::make_unique<std::array<league::TeamRecord, league::kMaxTeams>>();
   auto farms = std::make_unique<std::array<league::FarmTeamRecord, league::kMaxTeams>>();
   league::PlayoffRecord playoff{};
 
-  const fs::path frm = file(".frm");
-  const bool hasFarms = league::FileExists(Files, frm);
-  if (hasFarms) {
-    auto bytes = Files.ReadAll(frm);
-    if (!bytes) return swap::FileError("cannot read", frm, bytes.Message());
+  if (const auto& bytes = content(".frm")) {
     DecodeEach(*bytes, league::kFarmTeamRecordLength, teamCount, league::DecodeFarmTeam, *farms);
   }
 
@@ -139,29 +168,30 @@ Status Session::LoadLg(const std::string& requested) {
   }
 
   const fs::path tms = file(".tms");
-  const bool hasTeams = league::FileExists(Files, tms);
+  const bool hasTeams = content(".tms").has_value();
   if (hasTeams) {
-    auto bytes = Files.ReadAll(tms);
-    if (!bytes) return swap::FileError("cannot read", tms, bytes.Message());
-    DecodeEach(*bytes, league::kTeamRecordLength, teamCount, league::DecodeTeam, *teams);
+    DecodeEach(*content(".tms"), league::kTeamRecordLength, teamCount, league::DecodeTeam, *teams);
   }
 
-  const bool hadWaivers = league::FileExists(Files, file(".wvr"));
-  if (!hadWaivers) {
+  if (!content(".wvr")) {
     for (int t = 0; t < teamCount; ++t) (*teams)[static_cast<std::size_t>(t)].WaiverCount = 0;
   }
 
-  // From here on the working copies change.
+  // From here on the working copies change. They are written directly, not
+  // through temporary files: a load that fails leaves no league loaded, and
+  // the next load writes every copy again.
   auto fail = [this](Status status) {
     ForgetLeague();
     return status;
   };
-  for (const swap::Pair& pair : swap::kLoadOrder) {
-    Status mirrored = swap::Mirror(Files, file(pair.Extension), SwapFile(pair.SwapName));
-    if (!mirrored) return fail(mirrored);
-  }
-  if (Status mirrored = swap::Mirror(Files, frm, SwapFile(swap::kFarms)); !mirrored) {
-    return fail(mirrored);
+  for (const Source& source : sources) {
+    if (source.Content) {
+      if (Status written = Files.WriteDirect(source.Copy, *source.Content); !written) {
+        return fail(swap::FileError("cannot write", source.Copy, written.Message()));
+      }
+    } else if (Status removed = Files.Remove(source.Copy); !removed) {
+      return fail(swap::FileError("cannot delete", source.Copy, removed.Message()));
+    }
   }
   // Reading a missing teams file, or a missing playoff file during the
   // playoffs, leaves an empty one behind in the league folder.
@@ -176,11 +206,16 @@ Status Session::LoadLg(const std::string& requested) {
     }
   }
 
+  // The pointer file is rewritten only when it names another league.
   const fs::path pointer = SwapFile(swap::kPointerFile);
   const std::string line = base + "\r\n";
-  Status pointed = league::WriteReplace(
-      Files, pointer, ByteSpan(reinterpret_cast<const Byte*>(line.data()), line.size()));
-  if (!pointed) return fail(swap::FileError("cannot write", pointer, pointed.Message()));
+  const ByteSpan lineBytes(reinterpret_cast<const Byte*>(line.data()), line.size());
+  const auto pointed = Files.ReadAll(pointer);
+  if (!pointed ||
+      !std::equal(pointed->begin(), pointed->end(), lineBytes.begin(), lineBytes.end())) {
+    Status written = league::WriteReplace(Files, pointer, lineBytes);
+    if (!written) return fail(swap::FileError("cannot write", pointer, written.Message()));
+  }
 
   LeagueBase = base;
   LeagueTitle = fs::path(base).filename().string();

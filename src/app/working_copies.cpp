@@ -30,6 +30,14 @@ Status Mirror(FileSystem& files, const fs::path& from, const fs::path& to) {
   return {};
 }
 
+Result<std::optional<Bytes>> ReadIfPresent(FileSystem& files, const fs::path& path) {
+  auto bytes = files.ReadAll(path);
+  if (bytes) return std::optional<Bytes>(std::move(*bytes));
+  // Asked only after a failed read: a file that is there costs no extra call.
+  if (!league::FileExists(files, path)) return std::optional<Bytes>();
+  return FileError("cannot read", path, bytes.Message());
+}
+
 Result<Bytes> ReadBlock(FileSystem& files, const fs::path& path, std::uint64_t offset,
                         std::size_t length) {
   auto file = files.Open(path);

@@ -1,5 +1,9 @@
 #include "league/file_system.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -156,20 +160,80 @@ class RealFileSystemImpl : public FileSystem {
     return {};
   }
 
+  // open, fstat, one read of the whole size, close: a file that grew meanwhile
+  // is read on to its end.
   Result<Bytes> ReadAll(const fs::path& path) override {
     errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open()) return Failure(path, "cannot open", Reason());
-    Bytes bytes;
-    std::array<char, 65536> chunk;
-    while (in) {
-      in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-      const auto got = static_cast<std::size_t>(in.gcount());
-      bytes.insert(bytes.end(), reinterpret_cast<const Byte*>(chunk.data()),
-                   reinterpret_cast<const Byte*>(chunk.data()) + got);
+    const int in = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return Failure(path, "cannot open", Reason());
+    struct stat info {};
+    if (::fstat(in, &info) != 0) {
+      const std::string reason = Reason();
+      ::close(in);
+      return Failure(path, "cannot read", reason);
     }
-    if (in.bad()) return Failure(path, "cannot read", Reason());
+    Bytes bytes(static_cast<std::size_t>(info.st_size) + 1);
+    std::size_t size = 0;
+    for (;;) {
+      if (size == bytes.size()) bytes.resize(bytes.size() * 2);
+      const ssize_t got = ::read(in, bytes.data() + size, bytes.size() - size);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) {
+        const std::string reason = Reason();
+        ::close(in);
+        return Failure(path, "cannot read", reason);
+      }
+      size += static_cast<std::size_t>(got);
+      // The size read in one go, the spare byte untouched: that was the end.
+      if (got == 0 || (size == static_cast<std::size_t>(info.st_size) && size < bytes.size()))
+        break;
+    }
+    ::close(in);
+    bytes.resize(size);
     return bytes;
+  }
+
+  // open, fstat, write, close (and ftruncate when the old file was longer).
+  // Writing over the old pages neither allocates new ones nor truncates to
+  // zero, which on ext4 would make the next write wait for the old data.
+  Status WriteDirect(const fs::path& path, std::span<const Byte> bytes) override {
+    errno = 0;
+    int out = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    struct stat info {};
+    const bool own =
+        out >= 0 && ::fstat(out, &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1;
+    if (!own) {
+      // A link, a file shared under another name, or one that cannot be
+      // written: replaced by a new file of this name, the other left alone.
+      if (out >= 0) ::close(out);
+      errno = 0;
+      if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        return Failure(path, "cannot delete", Reason());
+      }
+      errno = 0;
+      out = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (out < 0) return Failure(path, "cannot create", Reason());
+      info.st_size = 0;
+    }
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t put = ::write(out, bytes.data() + done, bytes.size() - done);
+      if (put < 0 && errno == EINTR) continue;
+      if (put <= 0) {
+        const std::string reason = put < 0 ? Reason() : std::string("nothing written");
+        ::close(out);
+        return Failure(path, "cannot write", reason);
+      }
+      done += static_cast<std::size_t>(put);
+    }
+    if (static_cast<std::uint64_t>(info.st_size) > bytes.size() &&
+        ::ftruncate(out, static_cast<off_t>(bytes.size())) != 0) {
+      const std::string reason = Reason();
+      ::close(out);
+      return Failure(path, "cannot write", reason);
+    }
+    if (::close(out) != 0) return Failure(path, "cannot close", Reason());
+    return {};
   }
 
   Status WritePlain(const fs::path& path, std::span<const Byte> bytes) override {
@@ -216,6 +280,10 @@ fs::path TemporaryFor(const fs::path& target) {
 }
 
 }  // namespace
+
+Status FileSystem::WriteDirect(const fs::path& path, std::span<const Byte> bytes) {
+  return WritePlain(path, bytes);
+}
 
 FileSystem& RealFileSystem() {
   static RealFileSystemImpl files;

@@ -85,7 +85,21 @@ TEST_P(FaultTest, FailedLoadLeavesTheOldLeagueOrNone) {
 
     EXPECT_EQ(test::ReadFolder(scratch.Leagues()), leagues) << "league files changed";
     EXPECT_TRUE(TemporaryFiles(scratch.Root()).empty());
-    ASSERT_FALSE(loaded.Ok());
+    if (loaded.Ok()) {
+      // A read that fails on a file the league does not have is only its
+      // absence; one that fails on the pointer file only has it written anew.
+      const std::string& failure = files.LastFailure();
+      const fs::path path = failure.substr(failure.find(' ') + 1);
+      EXPECT_EQ(failure.rfind("read ", 0), 0u) << failure;
+      if (path.filename() == "orb.def") {
+        const FileBytes pointer = test::ReadFile(path);
+        EXPECT_EQ(std::string(pointer.begin(), pointer.end()), newBase + "\r\n");
+      } else {
+        EXPECT_FALSE(fs::exists(path)) << failure;
+      }
+      EXPECT_TRUE(Take(session) == newLeague);
+      continue;
+    }
     EXPECT_NE(loaded.Message().find(scratch.Root().string()), std::string::npos)
         << "names no file: " << loaded.Message();
     if (session.LeagueLoaded) {

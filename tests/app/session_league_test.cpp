@@ -299,6 +299,53 @@ TEST(SessionTest, PointerFileNamesTheLeagueLoadedLast) {
   EXPECT_EQ(session.LeagueTitle, "Two");
 }
 
+// Reloading the league named already leaves the pointer file alone (a second
+// name of it still shares it); another league replaces it.
+TEST(SessionTest, PointerFileIsWrittenOnlyWhenItNamesAnotherLeague) {
+  test::Scratch scratch;
+  const std::string first = scratch.Base("One");
+  const std::string second = scratch.Base("Two");
+  test::WriteLeague(first, {.Teams = 2, .Seed = 1});
+  test::WriteLeague(second, {.Teams = 2, .Seed = 2});
+  app::Session session(scratch.App());
+  ASSERT_TRUE(session.LoadLg(first).Ok());
+  const fs::path pointer = scratch.App() / "orb.def";
+  fs::create_hard_link(pointer, scratch.Root() / "pointer.link");
+  ASSERT_TRUE(session.LoadLg(first).Ok());
+  EXPECT_EQ(fs::hard_link_count(pointer), 2u) << "rewritten although it named the league";
+  ASSERT_TRUE(session.LoadLg(second).Ok());
+  EXPECT_EQ(test::ReadFile(pointer), test::TextBytes(second + "\r\n"));
+  EXPECT_EQ(test::ReadFile(scratch.Root() / "pointer.link"), test::TextBytes(first + "\r\n"));
+}
+
+// Stale working copies (longer than the new ones, one of them a second name of
+// a file elsewhere, one the new league has no file for) end as exact copies of
+// the new league's files, and the file they were linked to keeps its bytes.
+TEST(SessionTest, LoadReplacesStaleWorkingCopiesWithExactCopies) {
+  test::Scratch scratch;
+  const std::string big = scratch.Base("Big");
+  const std::string small = scratch.Base("Small");
+  test::WriteLeague(big, {.Teams = 6, .Seed = 1});
+  test::WriteLeague(small, {.Teams = 2, .Seed = 2, .Omit = {".eml"}});
+  app::Session session(scratch.App());
+  ASSERT_TRUE(session.LoadLg(big).Ok());
+  const fs::path linked = scratch.Root() / "kept.ros";
+  test::WriteFile(linked, test::TextBytes("a GM's own file"));
+  fs::remove(scratch.App() / "swp.r");
+  fs::create_hard_link(linked, scratch.App() / "swp.r");
+
+  ASSERT_TRUE(session.LoadLg(small).Ok());
+  const Folder league = test::LeagueFiles(small);
+  Folder expected;
+  for (const auto& [extension, name] : kCopies) {
+    if (league.count(extension) != 0) expected[name] = league.at(extension);
+  }
+  expected["orb.def"] = test::TextBytes(small + "\r\n");
+  EXPECT_EQ(expected.count("swp.e"), 0u);
+  EXPECT_EQ(test::ReadFolder(scratch.App()), expected);
+  EXPECT_EQ(test::ReadFile(linked), test::TextBytes("a GM's own file"));
+}
+
 TEST(SessionTest, SaveWithoutLeagueRefuses) {
   test::Scratch scratch;
   app::Session session(scratch.App());
