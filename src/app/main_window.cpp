@@ -7,6 +7,7 @@
 
 #include "league/file_system.h"
 #include "league/text.h"
+#include "league/transaction.h"
 
 namespace app {
 
@@ -125,6 +126,8 @@ bool Main::StartUp(InstanceLock& lock, const std::function<void()>& showWindow) 
 // Start-up after the instance check; false reports the initialization error.
 bool Main::RunStartUp() {
   session_.League = DefaultLeague();
+  // A change cut short by a kill or a power cut is completed before anything is read.
+  if (!league::Recover(session_.Files, session_.AppDir)) return false;
 
   const std::filesystem::path pointer = session_.AppDir / kPointerFile;
   const bool hasPointer = league::FileExists(session_.Files, pointer);

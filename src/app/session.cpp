@@ -9,6 +9,7 @@
 
 #include "app/working_copies.h"
 #include "league/codecs.h"
+#include "league/transaction.h"
 
 namespace app {
 
@@ -109,12 +110,19 @@ Status Session::LoadLg(const std::string& requested) {
   const std::string base = requested;  // the caller may pass LeagueBase itself
   auto file = [&base](std::string_view extension) { return swap::LeagueFileOf(base, extension); };
 
-  const fs::path lge = file(".lge");
-  auto lgeBytes = Files.ReadAll(lge);
-  if (!lgeBytes) {
-    if (!league::FileExists(Files, lge)) return swap::FileError("league file", lge, "not found");
-    return swap::FileError("cannot read league file", lge, lgeBytes.Message());
+  // A save or a roster keep cut short is completed or cleared before anything
+  // is read: the application directory first, since its marks may name staged
+  // files in the league folder.
+  if (Status recovered = league::Recover(Files, AppDir); !recovered) return recovered;
+  const fs::path folder = fs::path(base).parent_path();
+  if (Status recovered = league::Recover(Files, folder.empty() ? fs::path(".") : folder);
+      !recovered) {
+    return recovered;
   }
+
+  const fs::path lge = file(".lge");
+  auto lgeBytes = Files.ReadAll(lge);  // says why when it is missing or a folder
+  if (!lgeBytes) return lgeBytes.TakeError();
   auto decoded = league::DecodeLeague(*lgeBytes);
   if (!decoded) return swap::FileError("league file", lge, decoded.Message());
   const league::LeagueRecord newLeague = std::move(*decoded);
@@ -163,7 +171,7 @@ Status Session::LoadLg(const std::string& requested) {
   const bool hasPlayoffs = league::FileExists(Files, plf);
   if (playoffsOn && hasPlayoffs) {
     auto bytes = Files.ReadAll(plf);
-    if (!bytes) return swap::FileError("cannot read", plf, bytes.Message());
+    if (!bytes) return bytes.TakeError();
     playoff = league::DecodePlayoff(*bytes);
   }
 
@@ -187,35 +195,26 @@ Status Session::LoadLg(const std::string& requested) {
   for (const Source& source : sources) {
     if (source.Content) {
       if (Status written = Files.WriteDirect(source.Copy, *source.Content); !written) {
-        return fail(swap::FileError("cannot write", source.Copy, written.Message()));
+        return fail(written);
       }
     } else if (Status removed = Files.Remove(source.Copy); !removed) {
-      return fail(swap::FileError("cannot delete", source.Copy, removed.Message()));
+      return fail(removed);
     }
   }
   // Reading a missing teams file, or a missing playoff file during the
   // playoffs, leaves an empty one behind in the league folder.
   if (!hasTeams) {
     if (auto created = Files.Open(tms); !created) {
-      return fail(swap::FileError("cannot create", tms, created.Message()));
+      return fail(created.TakeError());
     }
   }
   if (playoffsOn && !hasPlayoffs) {
     if (auto created = Files.Open(plf); !created) {
-      return fail(swap::FileError("cannot create", plf, created.Message()));
+      return fail(created.TakeError());
     }
   }
 
-  // The pointer file is rewritten only when it names another league.
-  const fs::path pointer = SwapFile(swap::kPointerFile);
-  const std::string line = base + "\r\n";
-  const ByteSpan lineBytes(reinterpret_cast<const Byte*>(line.data()), line.size());
-  const auto pointed = Files.ReadAll(pointer);
-  if (!pointed ||
-      !std::equal(pointed->begin(), pointed->end(), lineBytes.begin(), lineBytes.end())) {
-    Status written = league::WriteReplace(Files, pointer, lineBytes);
-    if (!written) return fail(swap::FileError("cannot write", pointer, written.Message()));
-  }
+  if (Status pointed = WritePointer(base); !pointed) return fail(pointed);
 
   LeagueBase = base;
   LeagueTitle = fs::path(base).filename().string();
@@ -236,6 +235,7 @@ Status Session::SaveLg() {
   LeagueChanged = true;
   const int teamCount = League.TeamCount;
 
+  // The working copies first, in place: they are not the league.
   const fs::path teams = SwapFile(swap::kTeams);
   Status written =
       swap::WriteBlock(Files, teams, 0, EncodeEach(Teams, teamCount, league::kTeamRecordLength));
@@ -245,30 +245,63 @@ Status Session::SaveLg() {
                              EncodeEach(FarmTeams, teamCount, league::kFarmTeamRecordLength));
   if (!written) return written;
 
-  written = swap::ReplaceHead(Files, LeagueFile(".lge"), league::Encode(League));
-  if (!written) return written;
+  // Then every league file in one transaction: the league is wholly the old
+  // one or wholly the new one whatever happens on the way.
+  league::Transaction save(Files, AppDir);
+  // A league file that already holds its new bytes is left as it is (the
+  // mirror rule holds without it), so a save writes and syncs only what changed.
+  const auto change = [this, &save](const fs::path& path, Bytes bytes) -> Status {
+    auto old = swap::ReadIfPresent(Files, path);
+    if (!old) return old.TakeError();
+    if (!*old || **old != bytes) save.Write(path, std::move(bytes));
+    return {};
+  };
+  const fs::path lge = LeagueFile(".lge");
+  auto record = swap::WithHead(Files, lge, league::Encode(League));
+  if (!record) return record.TakeError();
+  if (Status changed = change(lge, std::move(*record)); !changed) return changed;
 
   for (const swap::Pair& pair : swap::kSaveOrder) {
-    written = swap::Mirror(Files, SwapFile(pair.SwapName), LeagueFile(pair.Extension));
-    if (!written) return written;
+    auto copy = swap::ReadIfPresent(Files, SwapFile(pair.SwapName));
+    if (!copy) return copy.TakeError();
+    if (!*copy) {
+      save.Remove(LeagueFile(pair.Extension));
+    } else if (Status changed = change(LeagueFile(pair.Extension), std::move(**copy)); !changed) {
+      return changed;
+    }
   }
 
   const fs::path waivers = SwapFile(swap::kWaivers);
   if (league::FileExists(Files, waivers)) {
     auto bytes = Files.ReadAll(waivers);
-    if (!bytes) return swap::FileError("cannot read", waivers, bytes.Message());
-    const fs::path wvr = LeagueFile(".wvr");
-    written = league::WriteReplace(Files, wvr, swap::CompactWaivers(*bytes));
-    if (!written) return swap::FileError("cannot write", wvr, written.Message());
+    if (!bytes) return bytes.TakeError();
+    if (Status changed = change(LeagueFile(".wvr"), swap::CompactWaivers(*bytes)); !changed) {
+      return changed;
+    }
   }
 
   if (league::IsSet(League.PlayoffsOn)) {
-    written = swap::ReplaceHead(Files, LeagueFile(".plf"), league::Encode(Playoff));
-    if (!written) return written;
+    const fs::path plf = LeagueFile(".plf");
+    auto playoff = swap::WithHead(Files, plf, league::Encode(Playoff));
+    if (!playoff) return playoff.TakeError();
+    if (Status changed = change(plf, std::move(*playoff)); !changed) return changed;
   }
 
+  if (Status committed = save.Commit(); !committed) return committed;
   LeagueChanged = false;
   return {};
+}
+
+Status Session::WritePointer(const std::string& base) {
+  const fs::path pointer = SwapFile(swap::kPointerFile);
+  const std::string line = base + "\r\n";
+  const ByteSpan bytes(reinterpret_cast<const Byte*>(line.data()), line.size());
+  // Loading the league the pointer already names costs no sync.
+  if (Files.Exists(pointer)) {
+    auto old = Files.ReadAll(pointer);
+    if (old && std::equal(old->begin(), old->end(), bytes.begin(), bytes.end())) return {};
+  }
+  return league::WriteDurably(Files, AppDir, pointer, bytes);
 }
 
 Status Session::LoadTeam(int team, int slot) {
@@ -298,6 +331,12 @@ Status Session::LoadTeam(int team, int slot) {
 }
 
 Status Session::SaveTeam(int team, int slot) {
+  league::Transaction transaction(Files, AppDir);
+  if (Status staged = StageTeam(transaction, team, slot); !staged) return staged;
+  return transaction.Commit();
+}
+
+Status Session::StageTeam(league::Transaction& transaction, int team, int slot) {
   if (Status checked = CheckSlot(team, slot); !checked) return checked;
   const TeamSlot& source = TeamSlots[static_cast<std::size_t>(slot)];
   const std::uint64_t first = static_cast<std::uint64_t>(team) * kPlaces;
@@ -308,16 +347,16 @@ Status Session::SaveTeam(int team, int slot) {
     const Bytes one = league::Encode(player);
     places.insert(places.end(), one.begin(), one.end());
   }
-  Status written = swap::WriteBlock(Files, SwapFile(swap::kRosters),
-                                    first * league::kPlayerRecordLength, places);
+  Status written =
+      transaction.WriteAt(SwapFile(swap::kRosters), first * league::kPlayerRecordLength, places);
   if (!written) return written;
-  written = swap::WriteBlock(Files, SwapFile(swap::kTeams),
-                             static_cast<std::uint64_t>(team) * league::kTeamRecordLength,
-                             league::Encode(Teams[static_cast<std::size_t>(team)]));
+  written = transaction.WriteAt(SwapFile(swap::kTeams),
+                                static_cast<std::uint64_t>(team) * league::kTeamRecordLength,
+                                league::Encode(Teams[static_cast<std::size_t>(team)]));
   if (!written) return written;
-  return swap::WriteBlock(Files, SwapFile(swap::kProspects),
-                          static_cast<std::uint64_t>(team) * league::kProspectListLength,
-                          league::Encode(source.Prospects));
+  return transaction.WriteAt(SwapFile(swap::kProspects),
+                             static_cast<std::uint64_t>(team) * league::kProspectListLength,
+                             league::Encode(source.Prospects));
 }
 
 }  // namespace app

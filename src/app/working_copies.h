@@ -69,11 +69,6 @@ inline constexpr std::string_view kPointerFile = "orb.def";
 // base + extension, the base taken as it is (it carries no extension of its own).
 league::fs::path LeagueFileOf(const std::string& base, std::string_view extension);
 
-// Makes `to` mirror `from`: a copy through a temporary file when `from` exists,
-// otherwise `to` is removed when present.
-league::Status Mirror(league::FileSystem& files, const league::fs::path& from,
-                      const league::fs::path& to);
-
 // The whole file, or nothing when it does not exist; an error when it exists
 // but cannot be read.
 league::Result<std::optional<league::Bytes>> ReadIfPresent(league::FileSystem& files,
@@ -92,10 +87,10 @@ league::Status WriteBlock(league::FileSystem& files, const league::fs::path& pat
 league::Result<league::Bytes> ReadWhole(league::FileSystem& files, const league::fs::path& path,
                                         std::size_t length);
 
-// Replaces the first bytes of a file with `head` through a temporary file,
-// keeping whatever the file holds after them.
-league::Status ReplaceHead(league::FileSystem& files, const league::fs::path& path,
-                           league::ByteSpan head);
+// The file's bytes with its first bytes replaced by `head` (a missing file
+// reads as empty).
+league::Result<league::Bytes> WithHead(league::FileSystem& files, const league::fs::path& path,
+                                       league::ByteSpan head);
 
 // The whole entries of a waivers file whose name does not begin with a 0 byte,
 // in file order, packed from the first record on.

@@ -6,6 +6,7 @@
 #include "league/file_system.h"
 #include "league/text.h"
 #include "league/text_files.h"
+#include "league/transaction.h"
 #include "lines/line_grid.h"
 #include "roster/waivers.h"
 
@@ -156,8 +157,12 @@ bool SaveLinesSub(app::Session& session, ui::Toolkit& toolkit, const league::Lin
     record.Protected[i] = slot.Places[i].Protected;
   }
   const league::Bytes bytes = Encode(record);
-  // Through a temporary file and a rename: a failed write leaves any old file whole.
-  const league::Status written = league::WriteReplace(session.Files, PathFromUtf8(chosen), bytes);
+  // Staged, synced and renamed: a failed write leaves any old file whole, and
+  // what a kill left beside it earlier goes first.
+  const std::filesystem::path path = PathFromUtf8(chosen);
+  const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+  league::Status written = league::Recover(session.Files, folder);
+  if (written) written = league::WriteDurably(session.Files, session.AppDir, path, bytes);
   if (!written) {
     (void)toolkit.MsgBox("The lines file could not be written.\r" + written.Message(), "Save Lines",
                          ui::Icon::Critical, ui::Buttons::Ok);
@@ -195,6 +200,22 @@ ImportOutcome ImportLinesSub(app::Session& session, ui::Toolkit& toolkit, int sl
   }
 
   auto& slot = session.TeamSlots[static_cast<std::size_t>(slotIndex)];
+  // The waiver entries, their log lines and the report are one transaction;
+  // when it fails the slot and the team go back to how they were.
+  const app::TeamSlot slotBefore = slot;
+  const league::TeamRecord teamBefore = team;
+  league::Transaction transaction(session.Files, session.AppDir);
+  const auto commit = [&]() -> bool {
+    const league::Status committed = transaction.Commit();
+    if (committed) return true;
+    if (!transaction.Committed()) {
+      slot = slotBefore;
+      team = teamBefore;
+    }
+    (void)toolkit.MsgBox("The lines could not be imported.\r" + committed.Message(), "Import Lines",
+                         ui::Icon::Critical, ui::Buttons::Ok);
+    return transaction.Committed();
+  };
   std::vector<std::string> assigned, promoted;
   bool invalid = false;
   std::string reason;
@@ -216,9 +237,10 @@ ImportOutcome ImportLinesSub(app::Session& session, ui::Toolkit& toolkit, int sl
       continue;
     }
     if (cur >= 100 && f == 0) {
-      const auto mayGo = roster::CheckWaivers(session, toolkit, slotIndex, static_cast<int>(i),
-                                              roster::kCurrentTeam);
+      const auto mayGo = roster::CheckWaivers(session, toolkit, transaction, slotIndex,
+                                              static_cast<int>(i), roster::kCurrentTeam);
       if (!mayGo) {
+        slot = slotBefore;
         ErrorsInFile(toolkit);
         return ImportOutcome::Refused;
       }
@@ -238,6 +260,8 @@ ImportOutcome ImportLinesSub(app::Session& session, ui::Toolkit& toolkit, int sl
   for (std::size_t i = 0; i < slot.Places.size(); ++i) slot.Places[i].Protected = file.Protected[i];
 
   if (invalid) {
+    // The players moved before the first error stay moved.
+    if (!commit()) return ImportOutcome::Refused;
     (void)toolkit.MsgBox(reason, league::ToScreen(teamName) + " lines are not valid",
                          ui::Icon::None, ui::Buttons::Ok);
     return ImportOutcome::Refused;
@@ -245,15 +269,23 @@ ImportOutcome ImportLinesSub(app::Session& session, ui::Toolkit& toolkit, int sl
 
   // A damaged file's out-of-range cells arrive empty, so no index beyond the
   // roster reaches the grid and the completeness test asks for them.
+  if (!report.empty()) {
+    const std::string line = report + "\r\n";  // one line of the log, as every entry is
+    const auto* text = reinterpret_cast<const league::Byte*>(line.data());
+    const league::Status added =
+        transaction.Append(session.SwapFile("swp.tr"), league::ByteSpan(text, line.size()));
+    if (!added) {
+      slot = slotBefore;
+      ErrorsInFile(toolkit);
+      return ImportOutcome::Refused;
+    }
+  }
+  if (!commit()) return ImportOutcome::Refused;
   grid = file.Lines;
   for (auto& cell : grid.Cells) {
     if (!HoldsPlayer(cell)) cell = league::kNoPlayer;
   }
   team.LinesSet = league::kTrue;
-  if (!report.empty()) {
-    if (!league::AppendLine(session.Files, session.SwapFile("swp.tr"), report))
-      ErrorsInFile(toolkit);
-  }
   return ImportOutcome::Loaded;
 }
 

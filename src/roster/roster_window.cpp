@@ -171,19 +171,19 @@ void Roster::Exit() {
                                         ui::Buttons::YesNo) == ui::Answer::Yes) {
     if (!counts_.RosterComplete)
       toolkit_.MsgBox("Roster not complete", kEditRoster, ui::Icon::Critical, ui::Buttons::Ok);
-    if (auto kept = TransferBuffer(session_, toolkit_, 0, work_); !kept)
+    if (auto kept = TransferBuffer(session_, toolkit_, 0, work_); kept) {
+      CleanLineGrid();
+    } else {
       CommitFailed(kept.Message());
-    session_.LeagueChanged = true;
-    CleanLineGrid();
+    }
   }
   rosterChanged_ = false;
   form_.Close();
 }
 
 void Roster::CommitFailed(const std::string& reason) {
-  toolkit_.MsgBox("The roster changes could not all be saved.\n" + reason +
-                      "\nPlayers still to be released or put on waivers stay where they were.",
-                  kEditRoster, ui::Icon::Critical, ui::Buttons::Ok);
+  toolkit_.MsgBox("The roster changes could not be saved.\n" + reason, kEditRoster,
+                  ui::Icon::Critical, ui::Buttons::Ok);
 }
 
 void Roster::CleanLineGrid() {

@@ -182,6 +182,26 @@ TEST_F(FileSystemTest, FailedReplaceLeavesOldOrNewFileAndNoLitter) {
   }
 }
 
+// Each message names the file once, with the reason in plain words.
+TEST_F(FileSystemTest, MessagesNameTheFileOnceWithAPlainReason) {
+  fs::create_directory(At("L.lge"));
+  Put(At("src"), std::string(100000, 'x'));
+  FileSystem& files = RealFileSystem();
+  const std::string folder = At("L.lge").string();
+  EXPECT_EQ(files.ReadAll(At("L.lge")).Message(), "cannot read " + folder + ": it is a folder");
+  EXPECT_EQ(files.Open(At("L.lge")).Message(), "cannot open " + folder + ": it is a folder");
+  EXPECT_EQ(files.ReadAll(At("none.tms")).Message(),
+            "cannot read " + At("none.tms").string() + ": it does not exist");
+  // A real full disk: the system's own device that is always full.
+  EXPECT_EQ(files.CopyPlain(At("src"), "/dev/full").Message(),
+            "cannot write /dev/full: the disk is full");
+  EXPECT_EQ(files.WritePlain("/dev/full", AsBytes("x")).Message(),
+            "cannot write /dev/full: the disk is full");
+  // A replace names its target, not its temporary file.
+  EXPECT_EQ(CopyReplace(files, At("src"), At("L.lge")).Message(),
+            "cannot replace " + folder + ": it is a folder");
+}
+
 TEST_F(FileSystemTest, FailingFileSystemCountsFileOperations) {
   test::FailingFileSystem files;
   auto file = files.Open(At("x"));
