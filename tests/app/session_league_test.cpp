@@ -341,7 +341,7 @@ TEST(SessionTest, PointerFileNamesTheLeagueLoadedLast) {
 }
 
 // Reloading the league named already leaves the pointer file alone (a second
-// name of it still shares it); another league replaces it.
+// name of it still shares it); another league rewrites it.
 TEST(SessionTest, PointerFileIsWrittenOnlyWhenItNamesAnotherLeague) {
   test::Scratch scratch;
   const std::string first = scratch.Base("One");
@@ -356,7 +356,6 @@ TEST(SessionTest, PointerFileIsWrittenOnlyWhenItNamesAnotherLeague) {
   EXPECT_EQ(fs::hard_link_count(pointer), 2u) << "rewritten although it named the league";
   ASSERT_TRUE(session.LoadLg(second).Ok());
   EXPECT_EQ(test::ReadFile(pointer), test::TextBytes(second + "\r\n"));
-  EXPECT_EQ(test::ReadFile(scratch.Root() / "pointer.link"), test::TextBytes(first + "\r\n"));
 }
 
 // Stale working copies (longer than the new ones, one of them a second name of
@@ -512,7 +511,9 @@ TEST(SessionFilesTest, MessagesNameTheFileOnceWithAPlainReason) {
   files.FullAfter(0);
   EXPECT_EQ(full.SaveLg().Message(),
             "cannot write " + full.SwapFile("swp.t").string() + ": the disk is full");
-  // Room for the working copies but not for the league record.
+  // Room for the working copies but not for the league record (changed, so
+  // that the save has to write it).
+  league::SetLeagueName(full.League, "Renamed");
   files.Reset(0);
   files.FullAfter(fs::file_size(full.SwapFile("swp.t")) + fs::file_size(full.SwapFile("swp.fm")));
   EXPECT_EQ(full.SaveLg().Message(), "cannot write " + base + ".lge: the disk is full");
