@@ -46,8 +46,13 @@ package: deps
 	cmake --preset package
 	cmake --build --preset package -j $(JOBS) --target package
 
+# Start-up is timed on the display at hand, else on Xvfb, else offscreen.
 bench: build
 	build/bin/rinkdesk-bench
+	@if [ -n "$$DISPLAY" ]; then build/bin/rinkdesk-startup-bench; \
+	elif command -v xvfb-run >/dev/null; then \
+	  xvfb-run -a -s "-screen 0 1600x1200x24" build/bin/rinkdesk-startup-bench; \
+	else QT_QPA_PLATFORM=offscreen build/bin/rinkdesk-startup-bench; fi
 
 clean:
 	rm -rf build

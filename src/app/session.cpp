@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/working_copies.h"
 #include "league/codecs.h"
@@ -126,16 +128,41 @@ Status Session::LoadLg(const std::string& requested) {
   const league::LeagueRecord newLeague = std::move(*decoded);
   const int teamCount = newLeague.TeamCount;
 
+  // Every league file the load copies is read once, before anything changes:
+  // its bytes are decoded and written to its working copy from memory. A file
+  // that cannot be read stops the load with the previous league intact.
+  struct Source {
+    std::string_view Extension;
+    fs::path Copy;
+    std::optional<Bytes> Content;  // none: the league has no such file
+  };
+  std::vector<Source> sources;
+  sources.reserve(swap::kLoadOrder.size() + 1);
+  for (const swap::Pair& pair : swap::kLoadOrder) {
+    sources.push_back({pair.Extension, SwapFile(pair.SwapName), std::nullopt});
+  }
+  sources.push_back({".frm", SwapFile(swap::kFarms), std::nullopt});
+  auto content = [&sources](std::string_view extension) -> const std::optional<Bytes>& {
+    return std::find_if(sources.begin(), sources.end(),
+                        [extension](const Source& s) { return s.Extension == extension; })
+        ->Content;
+  };
+  for (Source& source : sources) {
+    if (source.Extension == ".lge") {
+      source.Content = std::move(*lgeBytes);
+      continue;
+    }
+    auto read = swap::ReadIfPresent(Files, file(source.Extension));
+    if (!read) return read.TakeError();
+    source.Content = std::move(*read);
+  }
+
   // The loaded records are large; keep them off the stack.
   auto teams = std::make_unique<std::array<league::TeamRecord, league::kMaxTeams>>();
   auto farms = std::make_unique<std::array<league::FarmTeamRecord, league::kMaxTeams>>();
   league::PlayoffRecord playoff{};
 
-  const fs::path frm = file(".frm");
-  const bool hasFarms = league::FileExists(Files, frm);
-  if (hasFarms) {
-    auto bytes = Files.ReadAll(frm);
-    if (!bytes) return bytes.TakeError();
+  if (const auto& bytes = content(".frm")) {
     DecodeEach(*bytes, league::kFarmTeamRecordLength, teamCount, league::DecodeFarmTeam, *farms);
   }
 
@@ -149,29 +176,30 @@ Status Session::LoadLg(const std::string& requested) {
   }
 
   const fs::path tms = file(".tms");
-  const bool hasTeams = league::FileExists(Files, tms);
+  const bool hasTeams = content(".tms").has_value();
   if (hasTeams) {
-    auto bytes = Files.ReadAll(tms);
-    if (!bytes) return bytes.TakeError();
-    DecodeEach(*bytes, league::kTeamRecordLength, teamCount, league::DecodeTeam, *teams);
+    DecodeEach(*content(".tms"), league::kTeamRecordLength, teamCount, league::DecodeTeam, *teams);
   }
 
-  const bool hadWaivers = league::FileExists(Files, file(".wvr"));
-  if (!hadWaivers) {
+  if (!content(".wvr")) {
     for (int t = 0; t < teamCount; ++t) (*teams)[static_cast<std::size_t>(t)].WaiverCount = 0;
   }
 
-  // From here on the working copies change.
+  // From here on the working copies change. They are written directly, not
+  // through temporary files: a load that fails leaves no league loaded, and
+  // the next load writes every copy again.
   auto fail = [this](Status status) {
     ForgetLeague();
     return status;
   };
-  for (const swap::Pair& pair : swap::kLoadOrder) {
-    Status mirrored = swap::Mirror(Files, file(pair.Extension), SwapFile(pair.SwapName));
-    if (!mirrored) return fail(mirrored);
-  }
-  if (Status mirrored = swap::Mirror(Files, frm, SwapFile(swap::kFarms)); !mirrored) {
-    return fail(mirrored);
+  for (const Source& source : sources) {
+    if (source.Content) {
+      if (Status written = Files.WriteDirect(source.Copy, *source.Content); !written) {
+        return fail(written);
+      }
+    } else if (Status removed = Files.Remove(source.Copy); !removed) {
+      return fail(removed);
+    }
   }
   // Reading a missing teams file, or a missing playoff file during the
   // playoffs, leaves an empty one behind in the league folder.
@@ -220,17 +248,26 @@ Status Session::SaveLg() {
   // Then every league file in one transaction: the league is wholly the old
   // one or wholly the new one whatever happens on the way.
   league::Transaction save(Files, AppDir);
+  // A league file that already holds its new bytes is left as it is (the
+  // mirror rule holds without it), so a save writes and syncs only what changed.
+  const auto change = [this, &save](const fs::path& path, Bytes bytes) -> Status {
+    auto old = swap::ReadIfPresent(Files, path);
+    if (!old) return old.TakeError();
+    if (!*old || **old != bytes) save.Write(path, std::move(bytes));
+    return {};
+  };
   const fs::path lge = LeagueFile(".lge");
   auto record = swap::WithHead(Files, lge, league::Encode(League));
   if (!record) return record.TakeError();
-  save.Write(lge, std::move(*record));
+  if (Status changed = change(lge, std::move(*record)); !changed) return changed;
 
   for (const swap::Pair& pair : swap::kSaveOrder) {
-    const fs::path copy = SwapFile(pair.SwapName);
-    if (league::FileExists(Files, copy)) {
-      save.CopyFrom(copy, LeagueFile(pair.Extension));
-    } else {
+    auto copy = swap::ReadIfPresent(Files, SwapFile(pair.SwapName));
+    if (!copy) return copy.TakeError();
+    if (!*copy) {
       save.Remove(LeagueFile(pair.Extension));
+    } else if (Status changed = change(LeagueFile(pair.Extension), std::move(**copy)); !changed) {
+      return changed;
     }
   }
 
@@ -238,14 +275,16 @@ Status Session::SaveLg() {
   if (league::FileExists(Files, waivers)) {
     auto bytes = Files.ReadAll(waivers);
     if (!bytes) return bytes.TakeError();
-    save.Write(LeagueFile(".wvr"), swap::CompactWaivers(*bytes));
+    if (Status changed = change(LeagueFile(".wvr"), swap::CompactWaivers(*bytes)); !changed) {
+      return changed;
+    }
   }
 
   if (league::IsSet(League.PlayoffsOn)) {
     const fs::path plf = LeagueFile(".plf");
     auto playoff = swap::WithHead(Files, plf, league::Encode(Playoff));
     if (!playoff) return playoff.TakeError();
-    save.Write(plf, std::move(*playoff));
+    if (Status changed = change(plf, std::move(*playoff)); !changed) return changed;
   }
 
   if (Status committed = save.Commit(); !committed) return committed;

@@ -25,14 +25,12 @@ std::string PointerFileLine(std::string_view base) {
   return "\"" + std::string(base) + "\"";
 }
 
-Status Mirror(FileSystem& files, const fs::path& from, const fs::path& to) {
-  if (league::FileExists(files, from)) {
-    return league::CopyReplace(files, from, to);
-  }
-  if (league::FileExists(files, to)) {
-    if (Status removed = files.Remove(to); !removed) return removed;
-  }
-  return {};
+Result<std::optional<Bytes>> ReadIfPresent(FileSystem& files, const fs::path& path) {
+  auto bytes = files.ReadAll(path);
+  if (bytes) return std::optional<Bytes>(std::move(*bytes));
+  // Asked only after a failed read: a file that is there costs no extra call.
+  if (!league::FileExists(files, path)) return std::optional<Bytes>();
+  return bytes.TakeError();
 }
 
 Result<Bytes> ReadBlock(FileSystem& files, const fs::path& path, std::uint64_t offset,

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -75,10 +76,10 @@ std::string PointerFileLine(std::string_view base);
 // base + extension, the base taken as it is (it carries no extension of its own).
 league::fs::path LeagueFileOf(const std::string& base, std::string_view extension);
 
-// Makes `to` mirror `from`: a copy through a temporary file when `from` exists,
-// otherwise `to` is removed when present.
-league::Status Mirror(league::FileSystem& files, const league::fs::path& from,
-                      const league::fs::path& to);
+// The whole file, or nothing when it does not exist; an error when it exists
+// but cannot be read.
+league::Result<std::optional<league::Bytes>> ReadIfPresent(league::FileSystem& files,
+                                                           const league::fs::path& path);
 
 // `length` bytes at `offset` of a file opened for reading and writing (a missing
 // file is created empty); bytes beyond its end read as zeros.

@@ -171,20 +171,26 @@ class RealFileSystemImpl : public FileSystem {
     return {};
   }
 
+  // open, fstat, one read of the whole size, close: a file that grew meanwhile
+  // is read on to its end.
   Result<Bytes> ReadAll(const fs::path& path) override {
     Descriptor in(OpenFile(path, O_RDONLY));
     if (!in.Valid()) return Failure("cannot read", path, errno);
     struct stat info {};
     if (::fstat(in.Get(), &info) != 0) return Failure("cannot read", path, errno);
     if (S_ISDIR(info.st_mode)) return Failure("cannot read", path, EISDIR);
-    Bytes bytes(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)));
+    const auto expected = static_cast<std::size_t>(std::max<off_t>(info.st_size, 0));
+    // A byte to spare shows the end in the same read.
+    Bytes bytes(expected + 1);
     std::size_t size = 0;
     for (;;) {
-      if (size == bytes.size()) bytes.resize(std::max<std::size_t>(bytes.size() * 2, 4096));
-      const ssize_t got = ReadUpTo(in.Get(), size, std::span<Byte>(bytes).subspan(size));
-      if (got < 0) return Failure("cannot read", path, static_cast<int>(-got));
-      if (got == 0) break;
+      if (size == bytes.size()) bytes.resize(bytes.size() * 2);
+      const ssize_t got =
+          ::pread(in.Get(), bytes.data() + size, bytes.size() - size, static_cast<off_t>(size));
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) return Failure("cannot read", path, errno);
       size += static_cast<std::size_t>(got);
+      if (got == 0 || (size == expected && size < bytes.size())) break;
     }
     bytes.resize(size);
     return bytes;
@@ -208,6 +214,37 @@ class RealFileSystemImpl : public FileSystem {
     }
     bytes.resize(size);
     return bytes;
+  }
+
+  // open, fstat, write, close (and ftruncate when the old file was longer).
+  // Writing over the old pages neither allocates new ones nor truncates to
+  // zero, which on ext4 would make the next write wait for the old data.
+  Status WriteDirect(const fs::path& path, std::span<const Byte> bytes) override {
+    int fd = OpenFile(path, O_WRONLY | O_CREAT | O_NOFOLLOW);
+    struct stat info {};
+    const bool own =
+        fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1;
+    if (!own) {
+      // A link, a file shared under another name, or one that cannot be
+      // written: replaced by a new file of this name, the other left alone.
+      if (fd >= 0) ::close(fd);
+      if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        return Failure("cannot delete", path, errno);
+      }
+      fd = OpenFile(path, O_WRONLY | O_CREAT | O_EXCL);
+      if (fd < 0) return Failure("cannot write", path, errno);
+      info.st_size = 0;
+    }
+    Descriptor out(fd);
+    if (const int code = WriteAll(out.Get(), 0, bytes); code != 0) {
+      return Failure("cannot write", path, code);
+    }
+    if (static_cast<std::uint64_t>(info.st_size) > bytes.size() &&
+        ::ftruncate(out.Get(), static_cast<off_t>(bytes.size())) != 0) {
+      return Failure("cannot write", path, errno);
+    }
+    if (const int code = out.Close(); code != 0) return Failure("cannot write", path, code);
+    return {};
   }
 
   Status WritePlain(const fs::path& path, std::span<const Byte> bytes) override {
@@ -340,6 +377,10 @@ fs::path TemporaryFor(const fs::path& target) {
 }
 
 }  // namespace
+
+Status FileSystem::WriteDirect(const fs::path& path, std::span<const Byte> bytes) {
+  return WritePlain(path, bytes);
+}
 
 Status NamingTarget(Status status, const fs::path& scratch, const fs::path& target) {
   if (status) return status;

@@ -56,6 +56,12 @@ class FileSystem {
   virtual Result<Bytes> ReadStart(const fs::path& path, std::size_t limit) = 0;
   virtual Status WritePlain(const fs::path& path, std::span<const Byte> bytes) = 0;  // replaces
   virtual Status Append(const fs::path& path, std::span<const Byte> bytes) = 0;      // creates
+  // Makes `path` a file of its own holding exactly `bytes`, written directly
+  // with as few calls as that takes: no temporary file and nothing synced, so
+  // an interruption can leave it torn. For files a failure may lose, such as
+  // the working copies a load refreshes. A link, or a file that is also known
+  // under another name, is replaced by a new file; what it pointed to is kept.
+  virtual Status WriteDirect(const fs::path& path, std::span<const Byte> bytes);
   // Names of the regular files of a folder, in name order.
   virtual std::vector<std::string> List(const fs::path& folder) = 0;
 

@@ -88,8 +88,14 @@ TEST_P(FaultTest, FailedLoadLeavesTheOldLeagueOrNone) {
     EXPECT_TRUE(test::ReadFolder(scratch.Leagues()) == leagues) << "league files changed";
     EXPECT_TRUE(TemporaryFiles(scratch.Root()).empty());
     if (loaded) {
-      // A failure the load can pass by (a leftover it could not remove, a
-      // pointer file it could not compare) costs nothing.
+      // A failure the load can pass by costs nothing: a leftover it could not
+      // remove, a pointer file it could not compare (and writes anew), a read
+      // of a file the league does not have (which is only its absence).
+      const std::string& failure = files.LastFailure();
+      const fs::path path = failure.substr(failure.find(' ') + 1);
+      if (failure.rfind("read ", 0) == 0 && path.filename() != "orb.def") {
+        EXPECT_FALSE(fs::exists(path)) << failure;
+      }
       EXPECT_TRUE(Take(session) == newLeague);
       continue;
     }

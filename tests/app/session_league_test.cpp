@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -221,6 +222,45 @@ TEST(SessionTest, LeagueWithoutSomeFilesStaysWithoutThem) {
   }
 }
 
+// A save rewrites only the league files whose new bytes differ: after one
+// player's change only the rosters file is new, and with no change none is.
+TEST(SessionTest, SaveRewritesOnlyTheFilesThatChanged) {
+  test::Scratch scratch;
+  const std::string base = scratch.Base("Few");
+  test::WriteLeague(base, {.Teams = 3, .Seed = 4, .PlayoffsOn = true, .WaiverEntries = 2});
+  app::Session session(scratch.App());
+  ASSERT_TRUE(session.LoadLg(base).Ok());
+  // Every league file dated in the past: a file rewritten gets the present.
+  const auto past = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+  const auto age = [&] {
+    for (const auto& entry : fs::directory_iterator(scratch.Leagues())) {
+      fs::last_write_time(entry.path(), past);
+    }
+  };
+  const auto rewritten = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(scratch.Leagues())) {
+      if (fs::last_write_time(entry.path()) != past) {
+        names.push_back(entry.path().filename().string());
+      }
+    }
+    return names;
+  };
+
+  age();
+  session.LeagueChanged = true;
+  ASSERT_TRUE(session.SaveLg().Ok());
+  EXPECT_EQ(rewritten(), std::vector<std::string>{}) << "nothing changed";
+
+  ASSERT_TRUE(session.LoadTeam(1, 0).Ok());
+  session.TeamSlots[0].Places[0].Condition ^= 1;
+  ASSERT_TRUE(session.SaveTeam(1, 0).Ok());
+  ASSERT_TRUE(session.SaveLg().Ok());
+  EXPECT_EQ(rewritten(), std::vector<std::string>{"Few.ros"});
+  EXPECT_EQ(test::ReadFile(base + ".ros"), test::ReadFile(scratch.App() / "swp.r"));
+  EXPECT_FALSE(session.LeagueChanged);
+}
+
 TEST(SessionTest, SaveDeletesALeagueFileWhoseWorkingCopyIsGone) {
   test::Scratch scratch;
   const std::string base = scratch.Base("Gone");
@@ -298,6 +338,52 @@ TEST(SessionTest, PointerFileNamesTheLeagueLoadedLast) {
   ASSERT_TRUE(session.LoadLg(second).Ok());
   EXPECT_EQ(test::ReadFile(scratch.App() / "orb.def"), test::TextBytes(second + "\r\n"));
   EXPECT_EQ(session.LeagueTitle, "Two");
+}
+
+// Reloading the league named already leaves the pointer file alone (a second
+// name of it still shares it); another league rewrites it.
+TEST(SessionTest, PointerFileIsWrittenOnlyWhenItNamesAnotherLeague) {
+  test::Scratch scratch;
+  const std::string first = scratch.Base("One");
+  const std::string second = scratch.Base("Two");
+  test::WriteLeague(first, {.Teams = 2, .Seed = 1});
+  test::WriteLeague(second, {.Teams = 2, .Seed = 2});
+  app::Session session(scratch.App());
+  ASSERT_TRUE(session.LoadLg(first).Ok());
+  const fs::path pointer = scratch.App() / "orb.def";
+  fs::create_hard_link(pointer, scratch.Root() / "pointer.link");
+  ASSERT_TRUE(session.LoadLg(first).Ok());
+  EXPECT_EQ(fs::hard_link_count(pointer), 2u) << "rewritten although it named the league";
+  ASSERT_TRUE(session.LoadLg(second).Ok());
+  EXPECT_EQ(test::ReadFile(pointer), test::TextBytes(second + "\r\n"));
+}
+
+// Stale working copies (longer than the new ones, one of them a second name of
+// a file elsewhere, one the new league has no file for) end as exact copies of
+// the new league's files, and the file they were linked to keeps its bytes.
+TEST(SessionTest, LoadReplacesStaleWorkingCopiesWithExactCopies) {
+  test::Scratch scratch;
+  const std::string big = scratch.Base("Big");
+  const std::string small = scratch.Base("Small");
+  test::WriteLeague(big, {.Teams = 6, .Seed = 1});
+  test::WriteLeague(small, {.Teams = 2, .Seed = 2, .Omit = {".eml"}});
+  app::Session session(scratch.App());
+  ASSERT_TRUE(session.LoadLg(big).Ok());
+  const fs::path linked = scratch.Root() / "kept.ros";
+  test::WriteFile(linked, test::TextBytes("a GM's own file"));
+  fs::remove(scratch.App() / "swp.r");
+  fs::create_hard_link(linked, scratch.App() / "swp.r");
+
+  ASSERT_TRUE(session.LoadLg(small).Ok());
+  const Folder league = test::LeagueFiles(small);
+  Folder expected;
+  for (const auto& [extension, name] : kCopies) {
+    if (league.count(extension) != 0) expected[name] = league.at(extension);
+  }
+  expected["orb.def"] = test::TextBytes(small + "\r\n");
+  EXPECT_EQ(expected.count("swp.e"), 0u);
+  EXPECT_EQ(test::ReadFolder(scratch.App()), expected);
+  EXPECT_EQ(test::ReadFile(linked), test::TextBytes("a GM's own file"));
 }
 
 TEST(SessionTest, SaveWithoutLeagueRefuses) {
@@ -425,7 +511,9 @@ TEST(SessionFilesTest, MessagesNameTheFileOnceWithAPlainReason) {
   files.FullAfter(0);
   EXPECT_EQ(full.SaveLg().Message(),
             "cannot write " + full.SwapFile("swp.t").string() + ": the disk is full");
-  // Room for the working copies but not for the league record.
+  // Room for the working copies but not for the league record (changed, so
+  // that the save has to write it).
+  league::SetLeagueName(full.League, "Renamed");
   files.Reset(0);
   files.FullAfter(fs::file_size(full.SwapFile("swp.t")) + fs::file_size(full.SwapFile("swp.fm")));
   EXPECT_EQ(full.SaveLg().Message(), "cannot write " + base + ".lge: the disk is full");

@@ -90,6 +90,60 @@ TEST_F(FileSystemTest, ErrorsNameTheFile) {
   EXPECT_TRUE(RealFileSystem().Remove(At("never.there")).Ok());
 }
 
+// Whole files of every size read back exactly: empty, one byte, the size of a
+// page, and one larger than any single buffer.
+TEST_F(FileSystemTest, ReadAllGivesTheWholeFile) {
+  for (std::size_t size : {0u, 1u, 4096u, 215001u}) {
+    std::string text(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) text[i] = static_cast<char>(i * 7 + size);
+    Put(At("whole.bin"), text);
+    auto read = RealFileSystem().ReadAll(At("whole.bin"));
+    ASSERT_TRUE(read.Ok()) << read.Message();
+    EXPECT_EQ(*read, AsBytes(text)) << size << " bytes";
+  }
+  fs::create_directory(At("folder"));
+  EXPECT_FALSE(RealFileSystem().ReadAll(At("folder")).Ok());
+}
+
+// Written directly, a file ends holding exactly the new bytes whatever was
+// there: nothing, a longer or a shorter file, or a link (hard or symbolic) to
+// another file, which keeps its own bytes.
+TEST_F(FileSystemTest, WriteDirectLeavesExactlyTheNewBytes) {
+  enum class Old { None, Longer, Shorter, HardLink, SymbolicLink };
+  for (Old old : {Old::None, Old::Longer, Old::Shorter, Old::HardLink, Old::SymbolicLink}) {
+    SCOPED_TRACE(static_cast<int>(old));
+    const fs::path path = At("swp.r");
+    const fs::path other = At("other.ros");
+    fs::remove(path);
+    Put(other, "a file of the GM's, not to be touched");
+    switch (old) {
+      case Old::None:
+        break;
+      case Old::Longer:
+        Put(path, "old content, longer than the new");
+        break;
+      case Old::Shorter:
+        Put(path, "old");
+        break;
+      case Old::HardLink:
+        fs::create_hard_link(other, path);
+        break;
+      case Old::SymbolicLink:
+        fs::create_symlink(other, path);
+        break;
+    }
+    ASSERT_TRUE(RealFileSystem().WriteDirect(path, AsBytes("the new bytes")).Ok());
+    EXPECT_EQ(Contents(path), "the new bytes");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+    EXPECT_EQ(Contents(other), "a file of the GM's, not to be touched");
+  }
+  ASSERT_TRUE(RealFileSystem().WriteDirect(At("swp.r"), AsBytes("")).Ok());
+  EXPECT_EQ(fs::file_size(At("swp.r")), 0u);
+  Status failed = RealFileSystem().WriteDirect(At("no-folder") / "swp.t", AsBytes("x"));
+  ASSERT_FALSE(failed.Ok());
+  EXPECT_NE(failed.Message().find("swp.t"), std::string::npos) << failed.Message();
+}
+
 TEST_F(FileSystemTest, ListGivesRegularFilesInNameOrder) {
   Put(At("b.lns"), "");
   Put(At("a.lns"), "");

@@ -1,6 +1,7 @@
 #include "ui/qt/qt_form.h"
 
 #include <QCloseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -96,9 +97,9 @@ void QtForm::closeEvent(QCloseEvent* event) {
   QDialog::closeEvent(event);
 }
 
-void QtForm::paintEvent(QPaintEvent*) {
+void QtForm::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  PaintBackdrop(painter, rect(), backdrop_);
+  DrawBackdrop(painter, this, event->rect(), backdrop_);
 }
 
 void QtForm::showEvent(QShowEvent* event) {
