@@ -18,9 +18,43 @@ constexpr int kGoalieCell = 20;
 
 const std::array<const char*, 5> kFilterCaptions = {"C", "LW", "RW", "D", "G"};
 const std::array<const char*, 5> kFiveCaptions = {"C", "LW", "RW", "D", "D"};
+const std::array<const char*, 3> kViewCaptions = {"Even Strength", "Power Play", "Penalty Kill"};
+
+// The places' colours: a filled place, an empty one the lines still need, and the
+// name of a player standing out of position.
+constexpr ui::Rgb kPlaceBack = 0x142848;
+constexpr ui::Rgb kEmptyBack = 0x8C2232;
+constexpr ui::Rgb kOutOfPosition = 0xFFB347;
+constexpr ui::Rgb kWeakest = 0xFF7A59;
 
 std::string ScreenName(const league::PlayerRecord& player) {
   return player.IsEmpty() ? std::string() : league::Show(player.PlayerName);
+}
+
+std::string StrengthText(const UnitStrength& s) {
+  return "OV " + std::to_string(s.Overall) + "  OF " + std::to_string(s.Offense) + "  DF " +
+         std::to_string(s.Defense);
+}
+
+// A bar of block characters, one eighth of a character per step: 0..99 as 0..12 characters.
+std::string Bar(int value) {
+  static const char* const kEighths[8] = {"",
+                                          "\xE2\x96\x8F",
+                                          "\xE2\x96\x8E",
+                                          "\xE2\x96\x8D",
+                                          "\xE2\x96\x8C",
+                                          "\xE2\x96\x8B",
+                                          "\xE2\x96\x8A",
+                                          "\xE2\x96\x89"};
+  const int eighths = value * 12 * 8 / 99;
+  std::string bar;
+  for (int i = 0; i < eighths / 8; ++i) bar += "\xE2\x96\x88";
+  return bar + kEighths[eighths % 8];
+}
+
+std::string Trimmed(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  return std::string(text);
 }
 
 }  // namespace
@@ -89,7 +123,22 @@ Lines::Lines(app::Session& session, ui::Form& form, ui::Toolkit& toolkit)
     auto& cell = form_.GetLabel("lblPlayer", n);
     cell.SetBold(true);
     cell.OnClick = [this, n] { CellClick(n); };
+    cell.OnKeyDown = [this, n](int key) { CellKey(n, key); };
     cells_[static_cast<std::size_t>(n)] = &cell;
+    positionMarks_[static_cast<std::size_t>(n)] = &form_.GetLabel("lblPlayerPos", n);
+  }
+  for (int k = 0; k < 4; ++k)
+    unitStrength_[static_cast<std::size_t>(k)] = &form_.GetLabel("lblUnitStrength", k);
+  form_.GetLabel("lblGlance").SetCaption("Units at a Glance");
+  const char* const glanceColumns[] = {"Unit", "OV", "OF", "DF", "Overall"};
+  for (int c = 0; c < 5; ++c) form_.GetLabel("lblGlanceColumn", c).SetCaption(glanceColumns[c]);
+  const auto codes = LineCodes();
+  for (int r = 0; r < kUnitRows; ++r) {
+    auto& row = glance_[static_cast<std::size_t>(r)];
+    row = {&form_.GetLabel("lblUnitCode", r), &form_.GetLabel("lblUnitOV", r),
+           &form_.GetLabel("lblUnitOF", r), &form_.GetLabel("lblUnitDF", r),
+           &form_.GetLabel("lblUnitBar", r)};
+    row.Code->SetCaption(codes[static_cast<std::size_t>(r)]);
   }
   for (int k = 0; k < league::kSkillCount; ++k) {
     txtRating_[static_cast<std::size_t>(k)] = &form_.GetText("txtRating", k);
@@ -133,6 +182,7 @@ void Lines::Load() {
   } else {
     ShowPlayer(selected);
   }
+  ShowAtAGlance();
   linesChanged_ = false;
 }
 
@@ -204,6 +254,142 @@ void Lines::ShowLineAverages(int row) {
   txtLnOverall_.SetText(std::to_string(averages.Overall));
 }
 
+bool Lines::CellOf(int n, int& row, int& column) const {
+  if (n < 0 || n >= kCells) return false;
+  if (n >= kGoalieCell) {
+    row = kSpareRow;
+    column = n - kGoalieCell;
+  } else {
+    row = BaseRow() + n / 5;
+    column = n % 5;
+  }
+  return CellUsed(row, column);
+}
+
+void Lines::ShowAtAGlance() {
+  const auto& slot = session_.TeamSlots[kSlot];
+  std::array<UnitStrength, kUnitRows> strength{};
+  for (int r = 0; r < kUnitRows; ++r)
+    strength[static_cast<std::size_t>(r)] = StrengthOf(grid_, slot, r);
+
+  for (int k = 0; k < 4; ++k) {
+    unitStrength_[static_cast<std::size_t>(k)]->SetCaption(
+        StrengthText(strength[static_cast<std::size_t>(BaseRow() + k)]));
+  }
+
+  // The weakest unit of each kind (even strength, power play, penalty kill) stands out.
+  for (int group = 0; group < 3; ++group) {
+    int weakest = 4 * group;
+    for (int r = 4 * group + 1; r < 4 * group + 4; ++r) {
+      if (strength[static_cast<std::size_t>(r)].Overall <
+          strength[static_cast<std::size_t>(weakest)].Overall)
+        weakest = r;
+    }
+    for (int r = 4 * group; r < 4 * group + 4; ++r) {
+      const auto& figures = strength[static_cast<std::size_t>(r)];
+      const auto& row = glance_[static_cast<std::size_t>(r)];
+      row.Overall->SetCaption(std::to_string(figures.Overall));
+      row.Offense->SetCaption(std::to_string(figures.Offense));
+      row.Defense->SetCaption(std::to_string(figures.Defense));
+      row.Bar->SetCaption(Bar(figures.Overall));
+      const ui::Rgb color = r == weakest ? kWeakest : ui::kWhite;
+      for (ui::Label* label : {row.Code, row.Overall, row.Bar}) label->SetColor(color);
+      row.Code->SetToolTip(r == weakest ? "The weakest of these four units" : "");
+    }
+  }
+
+  for (int n = 0; n < kCells; ++n) {
+    auto& cell = *cells_[static_cast<std::size_t>(n)];
+    auto& mark = *positionMarks_[static_cast<std::size_t>(n)];
+    int row = 0, column = 0;
+    league::Byte p = league::kNoPlayer;
+    const bool used = CellOf(n, row, column);
+    if (used) p = grid_.At(row, column);
+    const bool out = used && HoldsPlayer(p) && !Player(p).IsEmpty() &&
+                     OutOfPosition(row, column, Player(p).Position);
+    cell.SetBackColor(used && p == league::kNoPlayer ? kEmptyBack : kPlaceBack);
+    cell.SetColor(out ? kOutOfPosition : ui::kWhite);
+    mark.SetCaption(out ? Trimmed(league::PositionCode(Player(p).Position)) : "");
+    mark.SetColor(kOutOfPosition);
+  }
+
+  // A view button says how many places of its units are empty.
+  ui::Toggle* options[] = {&optEven_, &optPP_, &optPK_};
+  for (int v = 0; v < 3; ++v) {
+    int empty = 0;
+    for (int r = 4 * v; r < 4 * v + 4; ++r) {
+      for (int j = 0; j < UnitSize(r); ++j) empty += grid_.At(r, j) == league::kNoPlayer ? 1 : 0;
+    }
+    std::string caption = kViewCaptions[static_cast<std::size_t>(v)];
+    if (empty > 0) caption += " (" + std::to_string(empty) + ")";
+    options[v]->SetCaption(caption);
+    options[v]->SetToolTip(empty > 0 ? std::to_string(empty) + " empty places" : "");
+  }
+}
+
+void Lines::CellKey(int n, int key) {
+  if (key == ui::kKeyDelete) {
+    EmptyPlace(n);
+    return;
+  }
+  auto shown = [this](int m) {
+    int row = 0, column = 0;
+    return CellOf(m, row, column);
+  };
+  int target = -1;
+  switch (key) {
+    case ui::kKeyDown:
+      for (int m = n + 1; m < kCells && target < 0; ++m)
+        if (shown(m)) target = m;
+      break;
+    case ui::kKeyUp:
+      for (int m = n - 1; m >= 0 && target < 0; --m)
+        if (shown(m)) target = m;
+      break;
+    case ui::kKeyRight:  // to the unit beside, the goalie to the extra skaters
+      if (n < kGoalieCell && (n / 5) % 2 == 0) target = n + 5;
+      if (n == kGoalieCell) target = kGoalieCell + 1;
+      break;
+    case ui::kKeyLeft:
+      if (n < kGoalieCell && (n / 5) % 2 == 1) target = n - 5;
+      if (n > kGoalieCell) target = kGoalieCell;
+      break;
+    default:
+      break;
+  }
+  if (target >= 0 && shown(target)) cells_[static_cast<std::size_t>(target)]->SetFocus();
+}
+
+void Lines::EmptyPlace(int n) {
+  int row = 0, column = 0;
+  if (!CellOf(n, row, column) || grid_.At(row, column) == league::kNoPlayer) return;
+  grid_.At(row, column) = league::kNoPlayer;
+  cells_[static_cast<std::size_t>(n)]->SetCaption("");
+  linesChanged_ = true;
+  FocusLine(row == kSpareRow ? 0 : row);
+  RefreshAssignments();
+  const int selected = SelectedPlayer();
+  if (selected >= 0) ShowPlayer(selected);
+  ShowAtAGlance();
+}
+
+void Lines::FocusFirstEmpty() {
+  auto firstEmpty = [this] {
+    for (int n = 0; n < kCells; ++n) {
+      int row = 0, column = 0;
+      if (CellOf(n, row, column) && grid_.At(row, column) == league::kNoPlayer) return n;
+    }
+    return -1;
+  };
+  int n = firstEmpty();
+  for (const View view : {View::Even, View::PowerPlay, View::PenaltyKill}) {
+    if (n >= 0) break;
+    ShowView(view);
+    n = firstEmpty();
+  }
+  if (n >= 0) cells_[static_cast<std::size_t>(n)]->SetFocus();
+}
+
 void Lines::ShowView(View view) {
   view_ = view;
   // The chosen button first: an exclusive group may refuse to lose its only checked one.
@@ -251,6 +437,7 @@ void Lines::ShowView(View view) {
       break;
   }
   DisplayLines();
+  ShowAtAGlance();
 }
 
 void Lines::TitleClick() {
@@ -258,6 +445,7 @@ void Lines::TitleClick() {
   RefreshAssignments();
   const int selected = SelectedPlayer();
   if (selected >= 0) ShowPlayer(selected);
+  ShowAtAGlance();
 }
 
 void Lines::ListClick() {
@@ -304,6 +492,7 @@ void Lines::CellClick(int n) {
   FocusLine(focusRow);
   RefreshAssignments();
   ShowPlayer(p);
+  ShowAtAGlance();
 }
 
 void Lines::AutoClick() {
@@ -322,6 +511,7 @@ void Lines::AutoClick() {
   const int selected = SelectedPlayer();
   if (selected >= 0) ShowPlayer(selected);
   DisplayLines();
+  ShowAtAGlance();
   linesChanged_ = true;
 }
 
@@ -330,6 +520,7 @@ void Lines::LoadLinesClick() {
   // grid until the next refresh.
   if (ImportLinesSub(session_, toolkit_, kSlot, grid_) != ImportOutcome::Loaded) return;
   DisplayLines();
+  ShowAtAGlance();
   linesChanged_ = true;
 }
 
@@ -343,6 +534,7 @@ void Lines::ExitClick() {
       if (LinesIncomplete(grid_)) {
         (void)toolkit_.MsgBox("Lines are not complete", kTitle, ui::Icon::Critical,
                               ui::Buttons::Ok);
+        FocusFirstEmpty();
         return;
       }
       const league::Status saved = TransferBuffer(session_, grid_, kSlot);

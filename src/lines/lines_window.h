@@ -42,6 +42,18 @@ class Lines {
   void FocusLine(int row);
   void ShowLineAverages(int row);
 
+  // The additions that keep the whole team in sight: each shown unit's strength
+  // beside its title, the twelve units at a glance, players out of position,
+  // empty places and the views that hold them. Run after every change of the grid
+  // or of the view.
+  void ShowAtAGlance();
+  // The grid cell behind place n of the current view; false for a hidden place.
+  bool CellOf(int n, int& row, int& column) const;
+  void CellKey(int n, int key);
+  void EmptyPlace(int n);
+  // Shows the view that holds the first empty place and gives that place the focus.
+  void FocusFirstEmpty();
+
   void ShowView(View view);
   void TitleClick();
   void ListClick();
@@ -66,6 +78,16 @@ class Lines {
   std::array<ui::Label*, 4> unitTitles_{};
   std::array<ui::Label*, 10> positionCaptions_{};
   std::array<ui::Label*, kCells> cells_{};
+  std::array<ui::Label*, kCells> positionMarks_{};
+  std::array<ui::Label*, 4> unitStrength_{};
+  struct GlanceRow {
+    ui::Label* Code;
+    ui::Label* Overall;
+    ui::Label* Offense;
+    ui::Label* Defense;
+    ui::Label* Bar;
+  };
+  std::array<GlanceRow, 12> glance_{};
   ui::Label& assignedTo_;
   ui::Label& lineString_;
   ui::TextBox& txtPos_;

@@ -26,6 +26,12 @@ constexpr Rgb kRed = 0xFF0000;
 constexpr Rgb kBlack = 0x000000;
 
 constexpr int kKeyEnter = 13;
+// Key codes of OnKeyDown: the keys a click does not stand for.
+constexpr int kKeyLeft = 37;
+constexpr int kKeyUp = 38;
+constexpr int kKeyRight = 39;
+constexpr int kKeyDown = 40;
+constexpr int kKeyDelete = 46;
 
 class Control {
  public:
@@ -43,8 +49,14 @@ class Label : public Control {
   virtual Rgb Color() const = 0;
   virtual void SetBold(bool bold) = 0;
   virtual bool Bold() const = 0;
-  Handler OnClick;
+  // The colour behind the caption, for a label that fills its box (a place on the lines).
+  virtual void SetBackColor(Rgb color) = 0;
+  virtual Rgb BackColor() const = 0;
+  // For a label that takes the focus: gives it the focus.
+  virtual void SetFocus() = 0;
+  Handler OnClick;  // also Enter or Space while it has the focus
   Handler OnDblClick;
+  std::function<void(int key)> OnKeyDown;  // kKeyLeft .. kKeyDown, kKeyDelete
 };
 
 class ListBox : public Control {

@@ -39,6 +39,15 @@ class LinesWindowTest : public LinesFixture {
     return bold;
   }
   std::string Average(int k) { return form->GetText("txtLnAvgRating", k).text; }
+  // A skater of the standard roster who holds no place in that row of the working grid.
+  int NotInRow(int row) {
+    for (int p = 0; p < 18; ++p) {
+      bool in = false;
+      for (int j = 0; j < 5; ++j) in = in || window->Grid().At(row, j) == p;
+      if (!in) return p;
+    }
+    return -1;
+  }
 
   test::FakeToolkit toolkit;
   std::unique_ptr<test::FakeForm> form;
@@ -430,6 +439,170 @@ TEST_F(LinesWindowTest, SaveLinesWritesTheWorkingGridAndChangesNothingElse) {
   EXPECT_EQ((*bytes)[11], 3);
   EXPECT_TRUE(window->LinesChanged());
   EXPECT_EQ(TeamLines().At(0, 0), kNoPlayer);
+}
+
+// ---- the whole team in sight ----
+
+TEST_F(LinesWindowTest, UnitStrengthBesideTheTitlesAndAllTwelveUnitsStayCurrent) {
+  StandardRoster();
+  Open();
+  auto strengthText = [&](int row) {
+    const auto s = lines::StrengthOf(window->Grid(), Slot(), row);
+    return "OV " + std::to_string(s.Overall) + "  OF " + std::to_string(s.Offense) + "  DF " +
+           std::to_string(s.Defense);
+  };
+  auto expectAll = [&](const char* when) {
+    SCOPED_TRACE(when);
+    const int base = window->CurrentView() == lines::Lines::View::Even        ? 0
+                     : window->CurrentView() == lines::Lines::View::PowerPlay ? 4
+                                                                              : 8;
+    for (int k = 0; k < 4; ++k)
+      EXPECT_EQ(form->GetLabel("lblUnitStrength", k).caption, strengthText(base + k)) << k;
+    for (int r = 0; r < 12; ++r) {
+      const auto s = lines::StrengthOf(window->Grid(), Slot(), r);
+      EXPECT_EQ(form->GetLabel("lblUnitOV", r).caption, std::to_string(s.Overall)) << r;
+      EXPECT_EQ(form->GetLabel("lblUnitOF", r).caption, std::to_string(s.Offense)) << r;
+      EXPECT_EQ(form->GetLabel("lblUnitDF", r).caption, std::to_string(s.Defense)) << r;
+    }
+  };
+  EXPECT_EQ(form->GetLabel("lblUnitCode", 9).caption, "K2");
+  EXPECT_EQ(form->GetLabel("lblUnitStrength", 0).caption, "OV 0  OF 0  DF 0");
+  expectAll("on opening");
+  form->GetButton("cmdAuto").Click();
+  EXPECT_NE(form->GetLabel("lblUnitOV", 0).caption, "0");
+  expectAll("after Auto");
+  Click("optPK");
+  expectAll("in the penalty-kill view");
+  Select(NotInRow(10));
+  Cell(10).Click();  // K3 centre
+  expectAll("after a placement");
+  for (int n : {10, 11, 12}) Cell(n).KeyDown(ui::kKeyDelete);
+  expectAll("after emptying K3");
+  // K3, now empty, is the weakest of the killers; each kind has its own weakest.
+  const ui::Rgb weakest = form->GetLabel("lblUnitCode", 10).color;
+  EXPECT_NE(weakest, ui::kWhite);
+  int marked = 0;
+  for (int r = 0; r < 12; ++r) marked += form->GetLabel("lblUnitCode", r).color == weakest;
+  EXPECT_EQ(marked, 3);
+  Click("optPP");
+  expectAll("in the power-play view");
+}
+
+TEST_F(LinesWindowTest, PlayersOutOfPositionShowTheirPositionCode) {
+  StandardRoster();
+  TeamLines().At(0, 3) = 4;    // a left wing on a D place
+  TeamLines().At(0, 1) = 4;    // and on his own
+  TeamLines().At(6, 1) = 8;    // a right wing on a W place
+  TeamLines().At(6, 2) = 0;    // a centre on a D place
+  TeamLines().At(12, 1) = 12;  // a defenceman as extra skater
+  Open();
+  EXPECT_EQ(form->GetLabel("lblPlayerPos", 3).caption, "LW");
+  EXPECT_NE(Cell(3).color, ui::kWhite);
+  EXPECT_EQ(Cell(3).caption, Name(4));
+  EXPECT_EQ(form->GetLabel("lblPlayerPos", 1).caption, "");
+  EXPECT_EQ(Cell(1).color, ui::kWhite);
+  EXPECT_EQ(form->GetLabel("lblPlayerPos", 21).caption, "");
+  Click("optPP");
+  EXPECT_EQ(form->GetLabel("lblPlayerPos", 11).caption, "");
+  EXPECT_EQ(form->GetLabel("lblPlayerPos", 12).caption, "C");
+  EXPECT_EQ(form->GetLabel("lblPlayerPos", 3).caption, "");  // P1 is empty
+  // Placing a player puts the mark on at once.
+  Select(13);
+  Cell(0).Click();
+  EXPECT_EQ(form->GetLabel("lblPlayerPos", 0).caption, "D");
+}
+
+TEST_F(LinesWindowTest, EmptyPlacesAreMarkedInTheViewAndOnTheViewButtons) {
+  StandardRoster();
+  TeamLines() = lines::NormalisedForTeam(lines::AutoLines(Slot()));
+  TeamLines().At(5, 2) = kNoPlayer;  // P2 right wing
+  TeamLines().At(9, 3) = kNoPlayer;  // K2 second D
+  TeamLines().At(8, 0) = kNoPlayer;  // K1 centre
+  Open();
+  for (int n = 0; n < 23; ++n) EXPECT_EQ(Cell(n).backColor, Cell(0).backColor) << n;
+  EXPECT_EQ(form->GetOption("optEven").caption, "Even Strength");
+  EXPECT_EQ(form->GetOption("optPP").caption, "Power Play (1)");
+  EXPECT_EQ(form->GetOption("optPK").caption, "Penalty Kill (2)");
+  Click("optPK");
+  for (int n = 0; n < 23; ++n)
+    EXPECT_EQ(Cell(n).backColor != Cell(1).backColor, n == 0 || n == 8) << n;
+  // Emptying the goalie place marks it in every view.
+  Cell(20).KeyDown(ui::kKeyDelete);
+  EXPECT_EQ(window->Grid().At(12, 0), kNoPlayer);
+  EXPECT_EQ(Cell(20).caption, "");
+  EXPECT_TRUE(window->LinesChanged());
+  Click("optEven");
+  EXPECT_NE(Cell(20).backColor, Cell(0).backColor);
+}
+
+TEST_F(LinesWindowTest, AfterLinesAreNotCompleteTheFirstEmptyPlaceHasTheFocus) {
+  StandardRoster();
+  TeamLines() = lines::NormalisedForTeam(lines::AutoLines(Slot()));
+  TeamLines().At(9, 3) = kNoPlayer;  // K2 second D: place 8 of the penalty-kill view
+  TeamLines().At(11, 2) = kNoPlayer;
+  Open();
+  Select(NotInRow(0));
+  Cell(1).Click();
+  toolkit.answers.push_back(ui::Answer::Yes);
+  form->GetButton("cmdExit").Click();
+  ASSERT_EQ(toolkit.Texts().back(), "Lines are not complete");
+  EXPECT_EQ(window->CurrentView(), lines::Lines::View::PenaltyKill);
+  EXPECT_TRUE(form->GetOption("optPK").value);
+  EXPECT_EQ(form->focused, &Cell(8));
+
+  // One left in the view shown: the view stays.
+  Select(NotInRow(9));
+  Cell(8).Click();
+  ASSERT_NE(window->Grid().At(9, 3), kNoPlayer);
+  toolkit.answers.push_back(ui::Answer::Yes);
+  form->GetButton("cmdExit").Click();
+  EXPECT_EQ(window->CurrentView(), lines::Lines::View::PenaltyKill);
+  EXPECT_EQ(form->focused, &Cell(17));
+}
+
+TEST_F(LinesWindowTest, ArrowsMoveBetweenThePlacesShownAndDeleteEmptiesOne) {
+  StandardRoster();
+  TeamLines().At(0, 0) = 0;
+  Open();
+  struct Step {
+    int from, key, to;  // -1: the focus stays where it was
+  };
+  const Step even[] = {
+      {0, ui::kKeyDown, 1},   {4, ui::kKeyDown, 5},    {5, ui::kKeyUp, 4},
+      {0, ui::kKeyUp, -1},    {0, ui::kKeyRight, 5},   {7, ui::kKeyLeft, 2},
+      {5, ui::kKeyRight, -1}, {0, ui::kKeyLeft, -1},   {12, ui::kKeyRight, 17},
+      {19, ui::kKeyDown, 20}, {20, ui::kKeyRight, 21}, {22, ui::kKeyLeft, 20},
+      {22, ui::kKeyDown, -1},
+  };
+  const Step penaltyKill[] = {
+      {3, ui::kKeyDown, 5},
+      {12, ui::kKeyDown, 15},
+      {15, ui::kKeyUp, 12},
+      {3, ui::kKeyRight, 8},
+  };
+  auto run = [&](const auto& steps) {
+    for (const auto& step : steps) {
+      form->focused = nullptr;
+      Cell(step.from).KeyDown(step.key);
+      EXPECT_EQ(form->focused, step.to < 0 ? nullptr : &Cell(step.to))
+          << step.from << " key " << step.key;
+    }
+  };
+  run(even);
+  Click("optPK");
+  run(penaltyKill);
+  EXPECT_FALSE(window->LinesChanged());
+
+  // Delete on an empty place changes nothing; on a filled one it empties it.
+  Click("optEven");
+  Cell(1).KeyDown(ui::kKeyDelete);
+  EXPECT_FALSE(window->LinesChanged());
+  Cell(0).KeyDown(ui::kKeyDelete);
+  EXPECT_EQ(window->Grid().At(0, 0), kNoPlayer);
+  EXPECT_EQ(Cell(0).caption, "");
+  EXPECT_TRUE(window->LinesChanged());
+  Select(0);
+  EXPECT_EQ(form->GetLabel("lblLineString").caption, "No Assignments");
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 
 namespace test {
 
+void FakeLabel::SetFocus() {
+  if (form != nullptr) form->focused = this;
+}
+
 void FakeList::AddItem(const std::string& text, int data) {
   auto pos = static_cast<std::size_t>(Count());
   if (sorted) {
@@ -65,7 +69,11 @@ T& FakeForm::Get(std::map<std::string, std::unique_ptr<T>>& map, std::string_vie
   return *slot;
 }
 
-FakeLabel& FakeForm::GetLabel(std::string_view n, int i) { return Get(labels_, n, i); }
+FakeLabel& FakeForm::GetLabel(std::string_view n, int i) {
+  auto& label = Get(labels_, n, i);
+  label.form = this;
+  return label;
+}
 FakeList& FakeForm::GetList(std::string_view n, int i) { return Get(lists_, n, i); }
 FakeText& FakeForm::GetText(std::string_view n, int i) { return Get(texts_, n, i); }
 FakeButton& FakeForm::GetButton(std::string_view n, int i) { return Get(buttons_, n, i); }

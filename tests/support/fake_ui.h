@@ -13,6 +13,8 @@
 
 namespace test {
 
+class FakeForm;
+
 class FakeLabel : public ui::Label {
  public:
   void SetVisible(bool v) override { visible = v; }
@@ -24,8 +26,14 @@ class FakeLabel : public ui::Label {
   ui::Rgb Color() const override { return color; }
   void SetBold(bool b) override { bold = b; }
   bool Bold() const override { return bold; }
+  void SetBackColor(ui::Rgb c) override { backColor = c; }
+  ui::Rgb BackColor() const override { return backColor; }
+  void SetFocus() override;
   void Click() {
     if (OnClick) OnClick();
+  }
+  void KeyDown(int key) {
+    if (OnKeyDown) OnKeyDown(key);
   }
   void DblClick() {
     if (OnDblClick) OnDblClick();
@@ -33,8 +41,9 @@ class FakeLabel : public ui::Label {
 
   bool visible = true;
   std::string toolTip, caption;
-  ui::Rgb color = ui::kBlack;
+  ui::Rgb color = ui::kBlack, backColor = ui::kWhite;
   bool bold = false;
+  FakeForm* form = nullptr;
 };
 
 class FakeList : public ui::ListBox {
@@ -163,6 +172,7 @@ class FakeForm : public ui::Form {
   std::string caption;
   bool closed = false;
   int closeCount = 0;
+  ui::Control* focused = nullptr;  // the control given the focus last
 
  private:
   template <class T>

@@ -72,6 +72,33 @@ void ClickLabel::keyPressEvent(QKeyEvent* event) {
     Fire(clicked);
     return;
   }
+  if (focusPolicy() != Qt::NoFocus && event->modifiers() == Qt::NoModifier) {
+    int code = 0;
+    switch (key) {
+      case Qt::Key_Left:
+        code = ui::kKeyLeft;
+        break;
+      case Qt::Key_Up:
+        code = ui::kKeyUp;
+        break;
+      case Qt::Key_Right:
+        code = ui::kKeyRight;
+        break;
+      case Qt::Key_Down:
+        code = ui::kKeyDown;
+        break;
+      case Qt::Key_Delete:
+      case Qt::Key_Backspace:
+        code = ui::kKeyDelete;
+        break;
+      default:
+        break;
+    }
+    if (code != 0 && keyDown) {
+      Fire(keyDown, code);
+      return;
+    }
+  }
   QLabel::keyPressEvent(event);
 }
 
@@ -154,10 +181,14 @@ QtLabel::QtLabel(ClickLabel* widget, const QString& accessible)
   if (fixedName_) widget->setAccessibleName(accessible);
   widget->clicked = [this] { Fire(OnClick); };
   widget->doubleClicked = [this] { Fire(OnDblClick); };
+  widget->keyDown = [this](int key) { Fire(OnKeyDown, key); };
 }
 
 QtLabel::~QtLabel() {
-  if (widget_) widget_->clicked = widget_->doubleClicked = nullptr;
+  if (widget_) {
+    widget_->clicked = widget_->doubleClicked = nullptr;
+    widget_->keyDown = nullptr;
+  }
 }
 
 void QtLabel::SetVisible(bool visible) { widget_->setVisible(visible); }
@@ -188,6 +219,17 @@ void QtLabel::SetBold(bool bold) {
 }
 
 bool QtLabel::Bold() const { return widget_->font().bold(); }
+
+void QtLabel::SetBackColor(ui::Rgb color) {
+  QPalette palette = widget_->palette();
+  palette.setColor(QPalette::Window, ToColor(color));
+  widget_->setPalette(palette);
+  widget_->setAutoFillBackground(true);
+}
+
+ui::Rgb QtLabel::BackColor() const { return FromColor(widget_->palette().color(QPalette::Window)); }
+
+void QtLabel::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 
 // ---- QtList ----------------------------------------------------------------------
 

@@ -28,13 +28,14 @@ class ClickLabel : public QLabel {
  public:
   using QLabel::QLabel;
   std::function<void()> clicked, doubleClicked;
+  std::function<void(int key)> keyDown;  // ui::kKeyLeft .. kKeyDown, kKeyDelete
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   // A label that takes the focus (a place on a line) is clicked with Enter or Space,
-  // and shows a frame while it has the focus.
+  // reports the arrows and Delete, and shows a frame while it has the focus.
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
@@ -84,6 +85,9 @@ class QtLabel : public ui::Label {
   ui::Rgb Color() const override;
   void SetBold(bool bold) override;
   bool Bold() const override;
+  void SetBackColor(ui::Rgb color) override;
+  ui::Rgb BackColor() const override;
+  void SetFocus() override;
   ClickLabel* Widget() const { return widget_; }
 
  private:
