@@ -13,6 +13,8 @@ namespace ui {
 
 using Handler = std::function<void()>;
 
+class Table;  // ui/table.h
+
 enum class Icon { None, Information, Question, Critical };
 enum class Buttons { Ok, YesNo };
 enum class Answer { Ok, Yes, No };
@@ -132,6 +134,7 @@ class Form {
   virtual Toggle& GetCheck(std::string_view name, int index = -1) = 0;
   virtual Toggle& GetOption(std::string_view name, int index = -1) = 0;
   virtual MenuItem& GetMenu(std::string_view name) = 0;
+  virtual Table& GetTable(std::string_view name, int index = -1) = 0;
   Handler OnUnload;  // the window is closing, by Close() or by its close box
 };
 

@@ -84,6 +84,7 @@ FakeToggle& FakeForm::GetOption(std::string_view n, int i) {
   return option;
 }
 FakeMenu& FakeForm::GetMenu(std::string_view n) { return Get(menus_, n, -1); }
+FakeTable& FakeForm::GetTable(std::string_view n, int i) { return Get(tables_, n, i); }
 
 ui::Answer FakeToolkit::MsgBox(const std::string& text, const std::string& title, ui::Icon icon,
                                ui::Buttons buttons) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/fake_table.h"
 #include "ui/ui.h"
 
 namespace test {
@@ -168,6 +169,7 @@ class FakeForm : public ui::Form {
   FakeToggle& GetCheck(std::string_view name, int index = -1) override;
   FakeToggle& GetOption(std::string_view name, int index = -1) override;
   FakeMenu& GetMenu(std::string_view name) override;
+  FakeTable& GetTable(std::string_view name, int index = -1) override;
 
   std::string caption;
   bool closed = false;
@@ -183,6 +185,7 @@ class FakeForm : public ui::Form {
   std::map<std::string, std::unique_ptr<FakeButton>> buttons_;
   std::map<std::string, std::unique_ptr<FakeToggle>> checks_, options_;
   std::map<std::string, std::unique_ptr<FakeMenu>> menus_;
+  std::map<std::string, std::unique_ptr<FakeTable>> tables_;
 };
 
 struct ShownMessage {

@@ -483,6 +483,15 @@ void ControlSet::AddMenu(std::string_view name, QAction* action) {
   menus_[std::string(name)] = std::make_unique<QtMenuItem>(action);
 }
 
+TableWidget* ControlSet::AddTable(QWidget* parent, std::string_view name, int index, QRect geometry,
+                                  const QString& accessible) {
+  auto* widget = new TableWidget(parent);
+  Place(widget, name, index, geometry);
+  widget->setAccessibleName(accessible);
+  tables_[ui::ControlName(name, index)] = std::make_unique<QtTable>(widget);
+  return widget;
+}
+
 template <class T>
 T& ControlSet::Find(std::map<std::string, std::unique_ptr<T>, std::less<>>& map,
                     std::string_view name, int index, const char* kind) {
@@ -503,5 +512,6 @@ QtToggle& ControlSet::Option(std::string_view n, int i) {
   return Find(options_, n, i, "option button");
 }
 QtMenuItem& ControlSet::Menu(std::string_view n) { return Find(menus_, n, -1, "menu item"); }
+QtTable& ControlSet::Table(std::string_view n, int i) { return Find(tables_, n, i, "table"); }
 
 }  // namespace ui::qt

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "ui/qt/qt_table.h"
 #include "ui/ui.h"
 
 class QAction;
@@ -208,6 +209,8 @@ class ControlSet {
                              const QString& caption, const QString& accessible, bool option,
                              ToggleStyle style);
   void AddMenu(std::string_view name, QAction* action);
+  TableWidget* AddTable(QWidget* parent, std::string_view name, int index, QRect geometry,
+                        const QString& accessible);
 
   // The control of that name; asking for one the form never built is a
   // programming error and stops the program with the name in the message.
@@ -218,6 +221,7 @@ class ControlSet {
   QtToggle& Check(std::string_view name, int index);
   QtToggle& Option(std::string_view name, int index);
   QtMenuItem& Menu(std::string_view name);
+  QtTable& Table(std::string_view name, int index);
 
  private:
   template <class T>
@@ -231,6 +235,7 @@ class ControlSet {
   std::map<std::string, std::unique_ptr<QtButton>, std::less<>> buttons_;
   std::map<std::string, std::unique_ptr<QtToggle>, std::less<>> checks_, options_;
   std::map<std::string, std::unique_ptr<QtMenuItem>, std::less<>> menus_;
+  std::map<std::string, std::unique_ptr<QtTable>, std::less<>> tables_;
 };
 
 }  // namespace ui::qt
