@@ -64,7 +64,7 @@ Lines::Lines(app::Session& session, ui::Form& form, ui::Toolkit& toolkit)
       form_(form),
       toolkit_(toolkit),
       title_(form.GetLabel("Label6")),
-      list_(form.GetList("List2")),
+      list_(form.GetTable("List2")),
       optEven_(form.GetOption("optEven")),
       optPP_(form.GetOption("optPP")),
       optPK_(form.GetOption("optPK")),
@@ -86,7 +86,10 @@ Lines::Lines(app::Session& session, ui::Form& form, ui::Toolkit& toolkit)
   lineString_.SetToolTip(kNotationTip);
   txtName_.SetVisible(false);
 
-  list_.Configure(false, false);
+  // Name, position, overall rating and the number of places he holds; rows
+  // leave by drag and drop for the places.
+  list_.SetColumns({"Player", "POS", "OV", "Places"});
+  list_.Configure(false, true);
   list_.OnClick = [this] { ListClick(); };
   list_.OnDblClick = [this] { ListDblClick(); };
   title_.OnClick = [this] { TitleClick(); };
@@ -124,6 +127,11 @@ Lines::Lines(app::Session& session, ui::Form& form, ui::Toolkit& toolkit)
     cell.SetBold(true);
     cell.OnClick = [this, n] { CellClick(n); };
     cell.OnKeyDown = [this, n](int key) { CellKey(n, key); };
+    cell.SetDragDrop(true);
+    cell.OnDropRows = [this, n](ui::Table& source, const std::vector<int>& rows) {
+      DropRows(n, source, rows);
+    };
+    cell.OnDropLabel = [this, n](ui::Label& source) { DropPlace(n, source); };
     cells_[static_cast<std::size_t>(n)] = &cell;
     positionMarks_[static_cast<std::size_t>(n)] = &form_.GetLabel("lblPlayerPos", n);
   }
@@ -160,6 +168,12 @@ Lines::Lines(app::Session& session, ui::Form& form, ui::Toolkit& toolkit)
   cmdLoad.OnClick = [this] { LoadLinesClick(); };
   cmdSave.OnClick = [this] { SaveLinesClick(); };
   cmdExit.OnClick = [this] { ExitClick(); };
+  auto& cmdUndo = form_.GetButton("cmdUndo");
+  auto& cmdRedo = form_.GetButton("cmdRedo");
+  cmdUndo.SetCaption("Undo");
+  cmdRedo.SetCaption("Redo");
+  cmdUndo.OnClick = [this] { UndoClick(); };
+  cmdRedo.OnClick = [this] { RedoClick(); };
   form_.OnUnload = [this] { Unload(); };
 
   assignmentText_.fill(kNoAssignments);
@@ -171,7 +185,7 @@ void Lines::Load() {
   grid_ = team.Lines;
 
   AddPlayers();
-  if (list_.Count() > 0) list_.SetListIndex(0);  // as a click on it
+  if (list_.RowCount() > 0) list_.SetCurrentRow(0);  // as a click on it
   DisplayLines();
   RefreshAssignments();
 
@@ -183,6 +197,7 @@ void Lines::Load() {
     ShowPlayer(selected);
   }
   ShowAtAGlance();
+  ShowUndoState();
   linesChanged_ = false;
 }
 
@@ -203,9 +218,11 @@ int Lines::BaseRow() const {
 }
 
 int Lines::SelectedPlayer() const {
-  const int index = list_.ListIndex();
-  if (index < 0 || index >= static_cast<int>(listToPlayer_.size())) return -1;
-  return listToPlayer_[static_cast<std::size_t>(index)];
+  // A sorted list keeps its rows in another order than they were added: the row's
+  // own data names the player.
+  const int index = list_.CurrentRow();
+  if (index < 0 || index >= list_.RowCount()) return -1;
+  return list_.RowData(index);
 }
 
 void Lines::AddPlayers() {
@@ -215,7 +232,10 @@ void Lines::AddPlayers() {
     const auto& player = Player(i);
     if (player.IsEmpty() || league::Assignment(player.Status) != league::kGameRoster) continue;
     if (player.Position > league::kGoalie || !filters_[player.Position]->Value()) continue;
-    list_.AddItem(ScreenName(player), i);
+    const std::string overall = std::to_string(ratings::Overall(player));
+    list_.AddRow({ScreenName(player), Trimmed(league::PositionCode(player.Position)), overall,
+                  std::to_string(CellsHeld(grid_, i))},
+                 i, {"", std::to_string(player.Position), "", ""});
     listToPlayer_.push_back(i);
   }
 }
@@ -248,6 +268,7 @@ void Lines::FocusLine(int row) {
 }
 
 void Lines::ShowLineAverages(int row) {
+  averagesRow_ = row;
   const UnitAverages averages = LineAverages(grid_, session_.TeamSlots[kSlot], row);
   for (std::size_t k = 0; k < txtLnAvgRating_.size(); ++k)
     txtLnAvgRating_[k]->SetText(std::to_string(averages.Skills[k]));
@@ -313,6 +334,12 @@ void Lines::ShowAtAGlance() {
     mark.SetColor(kOutOfPosition);
   }
 
+  // The list says how many places each player holds.
+  for (int r = 0; r < list_.RowCount(); ++r) {
+    const std::string held = std::to_string(CellsHeld(grid_, list_.RowData(r)));
+    if (list_.Cell(r, kPlacesColumn) != held) list_.SetCell(r, kPlacesColumn, held);
+  }
+
   // A view button says how many places of its units are empty.
   ui::Toggle* options[] = {&optEven_, &optPP_, &optPK_};
   for (int v = 0; v < 3; ++v) {
@@ -363,6 +390,7 @@ void Lines::CellKey(int n, int key) {
 void Lines::EmptyPlace(int n) {
   int row = 0, column = 0;
   if (!CellOf(n, row, column) || grid_.At(row, column) == league::kNoPlayer) return;
+  Remember();
   grid_.At(row, column) = league::kNoPlayer;
   cells_[static_cast<std::size_t>(n)]->SetCaption("");
   linesChanged_ = true;
@@ -468,31 +496,111 @@ void Lines::ListDblClick() {
 void Lines::CellClick(int n) {
   const int p = SelectedPlayer();
   if (p < 0) return;
+  (void)Place(n, p, list_.Cell(list_.CurrentRow(), kNameColumn));
+}
+
+bool Lines::Place(int n, int p, const std::string& shown) {
   const bool goalie = Player(p).Position == league::kGoalie;
+  int row = kSpareRow, column = n - kGoalieCell;
   int focusRow = 0;  // a placement in row 12 shows the first unit
   if (n < kGoalieCell) {
-    if (goalie) return;
-    const int k = n / 5;
-    const int j = n - 5 * k;
-    const int row = BaseRow() + k;
+    if (goalie) return false;
+    row = BaseRow() + n / 5;
+    column = n % 5;
     for (int c = 0; c < LineGrid::kColumns; ++c) {
-      if (grid_.At(row, c) == p) return;
+      if (grid_.At(row, c) == p) return false;
     }
-    grid_.At(row, j) = static_cast<league::Byte>(p);
     focusRow = row;
   } else if (n == kGoalieCell) {
-    if (!goalie) return;
-    grid_.At(kSpareRow, 0) = static_cast<league::Byte>(p);
+    if (!goalie) return false;
   } else {
-    if (goalie) return;
-    grid_.At(kSpareRow, n - kGoalieCell) = static_cast<league::Byte>(p);
+    if (goalie) return false;
   }
-  cells_[static_cast<std::size_t>(n)]->SetCaption(list_.ItemText(list_.ListIndex()));
+  Remember();
+  grid_.At(row, column) = static_cast<league::Byte>(p);
+  cells_[static_cast<std::size_t>(n)]->SetCaption(shown);
   linesChanged_ = true;
   FocusLine(focusRow);
   RefreshAssignments();
   ShowPlayer(p);
   ShowAtAGlance();
+  return true;
+}
+
+void Lines::DropRows(int n, ui::Table& source, const std::vector<int>& rows) {
+  if (&source != &list_ || rows.size() != 1) return;
+  const int row = rows.front();
+  if (row < 0 || row >= list_.RowCount()) return;
+  (void)Place(n, list_.RowData(row), list_.Cell(row, kNameColumn));
+}
+
+void Lines::DropPlace(int n, ui::Label& source) {
+  int from = -1;
+  for (int m = 0; m < kCells; ++m)
+    if (cells_[static_cast<std::size_t>(m)] == &source) from = m;
+  int fromRow = 0, fromColumn = 0, toRow = 0, toColumn = 0;
+  if (from < 0 || from == n || !CellOf(from, fromRow, fromColumn) || !CellOf(n, toRow, toColumn))
+    return;
+  const league::Byte moving = grid_.At(fromRow, fromColumn);
+  if (!HoldsPlayer(moving)) return;
+  if (fromRow != toRow) {
+    (void)Place(n, moving, ScreenName(Player(moving)));
+    return;
+  }
+  // One unit: the two change places, when each may stand in the other's place.
+  const league::Byte other = grid_.At(toRow, toColumn);
+  auto fits = [this](league::Byte p, int cell) {
+    if (!HoldsPlayer(p)) return true;
+    const bool goalie = Player(p).Position == league::kGoalie;
+    return cell == kGoalieCell ? goalie : !goalie;
+  };
+  if (!fits(moving, n) || !fits(other, from)) return;
+  Remember();
+  grid_.At(toRow, toColumn) = moving;
+  grid_.At(fromRow, fromColumn) = other;
+  linesChanged_ = true;
+  DisplayLines();
+  FocusLine(toRow == kSpareRow ? 0 : toRow);
+  RefreshAssignments();
+  const int selected = SelectedPlayer();
+  if (selected >= 0) ShowPlayer(selected);
+  ShowAtAGlance();
+}
+
+void Lines::Remember() {
+  undo_.Push(grid_);
+  ShowUndoState();
+}
+
+void Lines::UndoClick() {
+  if (auto before = undo_.Undo(grid_)) {
+    grid_ = *before;
+    GridReplaced();
+  }
+}
+
+void Lines::RedoClick() {
+  if (auto after = undo_.Redo(grid_)) {
+    grid_ = *after;
+    GridReplaced();
+  }
+}
+
+void Lines::GridReplaced() {
+  // Still a change against what the team holds: Exit asks whether to keep it.
+  linesChanged_ = true;
+  DisplayLines();
+  RefreshAssignments();
+  if (averagesRow_ >= 0) ShowLineAverages(averagesRow_);
+  const int selected = SelectedPlayer();
+  if (selected >= 0) ShowPlayer(selected);
+  ShowAtAGlance();
+  ShowUndoState();
+}
+
+void Lines::ShowUndoState() {
+  form_.GetButton("cmdUndo").SetEnabled(undo_.CanUndo());
+  form_.GetButton("cmdRedo").SetEnabled(undo_.CanRedo());
 }
 
 void Lines::AutoClick() {
@@ -506,6 +614,7 @@ void Lines::AutoClick() {
                           "Auto Lines", ui::Icon::Information, ui::Buttons::Ok);
     return;
   }
+  Remember();
   grid_ = AutoLines(session_.TeamSlots[kSlot]);
   RefreshAssignments();
   const int selected = SelectedPlayer();
@@ -518,7 +627,12 @@ void Lines::AutoClick() {
 void Lines::LoadLinesClick() {
   // The assignment texts, the detail panel and the list keep describing the old
   // grid until the next refresh.
+  const league::LineGrid before = grid_;
   if (ImportLinesSub(session_, toolkit_, kSlot, grid_) != ImportOutcome::Loaded) return;
+  // Undo gives back the lines; the roster choices the file made stay, as they are
+  // already in the league's transactions.
+  undo_.Push(before);
+  ShowUndoState();
   DisplayLines();
   ShowAtAGlance();
   linesChanged_ = true;

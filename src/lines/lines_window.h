@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "app/session.h"
+#include "app/undo_stack.h"
 #include "league/records.h"
+#include "ui/table.h"
 #include "ui/ui.h"
 
 namespace lines {
@@ -34,6 +36,7 @@ class Lines {
   league::PlayerRecord& Player(int index);
   int BaseRow() const;
   int SelectedPlayer() const;  // -1 when no list entry is selected
+  static constexpr int kNameColumn = 0, kPlacesColumn = 3;
 
   void AddPlayers();
   void RefreshAssignments();
@@ -59,6 +62,20 @@ class Lines {
   void ListClick();
   void ListDblClick();
   void CellClick(int cell);
+  // Puts player p in place n by the rules of a click; `shown` is the text the
+  // place then shows. False when the rules refuse him.
+  bool Place(int n, int p, const std::string& shown);
+  void DropRows(int n, ui::Table& source, const std::vector<int>& rows);
+  // A place dragged onto another: within one unit the two swap, else the player
+  // dragged is put in the place dropped on as a click would.
+  void DropPlace(int n, ui::Label& source);
+  // Before a change of the grid: what Undo gives back.
+  void Remember();
+  void UndoClick();
+  void RedoClick();
+  // After the grid was replaced as a whole (Undo, Redo).
+  void GridReplaced();
+  void ShowUndoState();
   void AutoClick();
   void LoadLinesClick();
   void SaveLinesClick();
@@ -70,7 +87,7 @@ class Lines {
   ui::Toolkit& toolkit_;
 
   ui::Label& title_;
-  ui::ListBox& list_;
+  ui::Table& list_;
   std::array<ui::Toggle*, 5> filters_{};
   ui::Toggle& optEven_;
   ui::Toggle& optPP_;
@@ -101,6 +118,8 @@ class Lines {
 
   league::LineGrid grid_{};
   std::vector<int> listToPlayer_;
+  app::UndoStack<league::LineGrid> undo_;
+  int averagesRow_ = -1;  // the unit whose averages are shown, -1 before any
   std::array<std::string, league::kRosterPlaces> assignmentText_{};
   View view_ = View::Even;
   bool linesChanged_ = false;

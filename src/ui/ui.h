@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ui {
 
@@ -56,9 +57,16 @@ class Label : public Control {
   virtual Rgb BackColor() const = 0;
   // For a label that takes the focus: gives it the focus.
   virtual void SetFocus() = 0;
+  // A label that takes part in drag and drop can be dragged onto another such
+  // label of its window, and takes rows dragged from a table of its window.
+  virtual void SetDragDrop(bool on) = 0;
   Handler OnClick;  // also Enter or Space while it has the focus
   Handler OnDblClick;
   std::function<void(int key)> OnKeyDown;  // kKeyLeft .. kKeyDown, kKeyDelete
+  // Rows of `source` (display positions, in display order) dropped on this label.
+  std::function<void(Table& source, const std::vector<int>& rows)> OnDropRows;
+  // Another label dropped on this one.
+  std::function<void(Label& source)> OnDropLabel;
 };
 
 class ListBox : public Control {

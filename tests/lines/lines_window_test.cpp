@@ -4,12 +4,14 @@
 
 #include <memory>
 #include <set>
+#include <tuple>
 
 #include "league/text.h"
 #include "lines/auto_lines.h"
 #include "lines/line_grid.h"
 #include "lines/lines_file.h"
 #include "lines/lines_fixture.h"
+#include "ratings/ratings.h"
 #include "support/fake_ui.h"
 
 namespace {
@@ -27,11 +29,12 @@ class LinesWindowTest : public LinesFixture {
 
   test::FakeLabel& Cell(int n) { return form->GetLabel("lblPlayer", n); }
   test::FakeLabel& Title(int i) { return form->GetLabel("Label1", i); }
-  test::FakeList& List() { return form->GetList("List2"); }
+  test::FakeTable& List() { return form->GetTable("List2"); }
+  int Row(int player) { return List().Find(Name(player), 0); }
   std::string Name(int p) { return league::Show(Place(p).PlayerName); }
   league::LineGrid& TeamLines() { return session.Teams[0].Lines; }
   void Click(const char* option) { form->GetOption(option).Click(); }
-  void Select(int player) { List().Click(List().Find(Name(player))); }
+  void Select(int player) { List().Click(Row(player)); }
   int BoldTitle() {
     int bold = -1;
     for (int i = 0; i < 4; ++i)
@@ -39,6 +42,17 @@ class LinesWindowTest : public LinesFixture {
     return bold;
   }
   std::string Average(int k) { return form->GetText("txtLnAvgRating", k).text; }
+  // Every place shown names the player of its grid cell.
+  void ExpectPlacesShowTheGrid() {
+    const int base = window->CurrentView() == lines::Lines::View::Even        ? 0
+                     : window->CurrentView() == lines::Lines::View::PowerPlay ? 4
+                                                                              : 8;
+    for (int n = 0; n < 23; ++n) {
+      const int row = n < 20 ? base + n / 5 : 12, column = n < 20 ? n % 5 : n - 20;
+      const league::Byte p = window->Grid().At(row, column);
+      EXPECT_EQ(Cell(n).caption, p < 50 ? Name(p) : "") << n;
+    }
+  }
   // A skater of the standard roster who holds no place in that row of the working grid.
   int NotInRow(int row) {
     for (int p = 0; p < 18; ++p) {
@@ -71,8 +85,8 @@ TEST_F(LinesWindowTest, LoadShowsTheTeamAndSelectsTheFirstDressedPlayer) {
   for (int i = 1; i < 20; ++i) listed.push_back(i);
   listed.push_back(21);
   EXPECT_EQ(List().Datas(), listed);
-  EXPECT_EQ(List().ItemText(0), Name(1));
-  EXPECT_EQ(List().ListIndex(), 0);
+  EXPECT_EQ(List().Cell(0, 0), Name(1));
+  EXPECT_EQ(List().CurrentRow(), 0);
   EXPECT_EQ(session.CurrentPlayer, 1);
   EXPECT_EQ(form->GetLabel("lblPlyrStat", 17).caption, "Centre 1 is assigned to:");
   EXPECT_EQ(form->GetLabel("lblLineString").caption, "E1C P1C");
@@ -253,13 +267,13 @@ TEST_F(LinesWindowTest, FiltersRebuildTheListWithoutASelection) {
   StandardRoster();
   Open();
   form->GetCheck("Check1", 4).Click();  // goalies off
-  EXPECT_EQ(List().Count(), 18);
-  EXPECT_EQ(List().Find(Name(18)), -1);
-  EXPECT_EQ(List().ListIndex(), -1);
+  EXPECT_EQ(List().RowCount(), 18);
+  EXPECT_EQ(Row(18), -1);
+  EXPECT_EQ(List().CurrentRow(), -1);
   Cell(0).Click();
   EXPECT_FALSE(window->LinesChanged());
   form->GetCheck("Check1", 0).Click();  // centres off too
-  EXPECT_EQ(List().Count(), 14);
+  EXPECT_EQ(List().RowCount(), 14);
   Select(4);
   Cell(0).Click();
   EXPECT_EQ(window->Grid().At(0, 0), 4);
@@ -287,7 +301,7 @@ TEST_F(LinesWindowTest, DoubleClickOpensThePlayerCard) {
   Open();
   int shownFor = -1;
   toolkit.onShowModal = [&](ui::WindowId, int) { shownFor = session.CurrentPlayer; };
-  List().DblClick(List().Find(Name(7)));
+  List().DblClick(Row(7));
   ASSERT_EQ(toolkit.modals.size(), 1u);
   EXPECT_EQ(toolkit.modals[0].first, ui::WindowId::PlayerInfo);
   EXPECT_EQ(shownFor, 7);
@@ -603,6 +617,160 @@ TEST_F(LinesWindowTest, ArrowsMoveBetweenThePlacesShownAndDeleteEmptiesOne) {
   EXPECT_TRUE(window->LinesChanged());
   Select(0);
   EXPECT_EQ(form->GetLabel("lblLineString").caption, "No Assignments");
+}
+
+TEST_F(LinesWindowTest, TheListShowsPositionOverallAndPlacesHeldAndMaySort) {
+  StandardRoster();
+  TeamLines().At(0, 0) = 0;
+  TeamLines().At(4, 0) = 0;
+  TeamLines().At(12, 0) = 18;
+  Open();
+  EXPECT_EQ(List().columns, (std::vector<std::string>{"Player", "POS", "OV", "Places"}));
+  auto row = [&](int p) {
+    return std::vector<std::string>{List().Cell(Row(p), 0), List().Cell(Row(p), 1),
+                                    List().Cell(Row(p), 2), List().Cell(Row(p), 3)};
+  };
+  EXPECT_EQ(row(0), (std::vector<std::string>{Name(0), "C",
+                                              std::to_string(ratings::Overall(Place(0))), "2"}));
+  EXPECT_EQ(row(18)[1], "G");
+  EXPECT_EQ(row(18)[3], "1");
+  EXPECT_EQ(row(13)[3], "0");
+  Select(13);
+  Cell(3).Click();
+  EXPECT_EQ(row(13)[3], "1");
+
+  // Sorted by overall, the rows change order; a click still places the player of the row.
+  List().ClickHeader(2);
+  ASSERT_NE(List().Datas().front(), 0);
+  List().Click(0);
+  const int weakest = List().RowData(0);
+  Cell(6).Click();
+  EXPECT_EQ(window->Grid().At(1, 1), weakest);
+  EXPECT_EQ(Cell(6).caption, Name(weakest));
+  EXPECT_EQ(session.CurrentPlayer, weakest);
+}
+
+TEST_F(LinesWindowTest, DragAndDropKeepsTheClickRules) {
+  StandardRoster();
+  struct Case {
+    const char* what;
+    const char* option;
+    int player;  // dragged from the list; -1: place `from` is dragged
+    int from, to;
+    std::vector<std::tuple<int, int, int>> expected;  // row, column, player; empty: refused
+  };
+  // The starting lines: E1 Centre 0, Left 0, Right 0, Back 0, Back 1; goalie Keeper 0,
+  // extra skaters Left 1 and Right 1; P1 centre Centre 0.
+  const Case cases[] = {
+      {"list to an empty place", "optEven", 2, -1, 7, {{1, 2, 2}}},
+      {"list to a filled place replaces", "optEven", 3, -1, 0, {{0, 0, 3}}},
+      {"list: a second appearance in the row", "optEven", 4, -1, 2, {}},
+      {"list: a goalie on a skater place", "optEven", 19, -1, 2, {}},
+      {"list: a skater in the goalie place", "optEven", 3, -1, 20, {}},
+      {"list: a goalie in the goalie place", "optPK", 19, -1, 20, {{12, 0, 19}}},
+      {"list: a goalie as extra skater", "optEven", 19, -1, 21, {}},
+      {"within a unit the two swap", "optEven", -1, 0, 3, {{0, 0, 12}, {0, 3, 0}}},
+      {"within a unit onto an empty place moves", "optPP", -1, 0, 4, {{4, 0, 255}, {4, 4, 0}}},
+      {"the extra skaters swap", "optEven", -1, 21, 22, {{12, 1, 8}, {12, 2, 4}}},
+      {"the goalie and an extra skater do not", "optEven", -1, 20, 21, {}},
+      {"to another unit: placed there as a click would", "optEven", -1, 1, 5, {{1, 0, 4}}},
+      {"to another unit where he already plays", "optEven", -1, 0, 10, {}},
+      {"to the goalie place from a line", "optEven", -1, 0, 20, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TeamLines().Cells.fill(kNoPlayer);
+    const int e1[] = {0, 4, 8, 12, 13};
+    for (int j = 0; j < 5; ++j) TeamLines().At(0, j) = static_cast<league::Byte>(e1[j]);
+    TeamLines().At(2, 0) = 0;  // E3 centre too
+    TeamLines().At(4, 0) = 0;
+    TeamLines().At(12, 0) = 18;
+    TeamLines().At(12, 1) = 4;
+    TeamLines().At(12, 2) = 8;
+    toolkit = test::FakeToolkit{};
+    Open();
+    Click(c.option);
+    if (c.player >= 0) {
+      Cell(c.to).DropRowFrom(List(), Row(c.player));
+    } else {
+      Cell(c.from).DragTo(Cell(c.to));
+    }
+    league::LineGrid expected = TeamLines();
+    for (auto [r, j, p] : c.expected) expected.At(r, j) = static_cast<league::Byte>(p);
+    EXPECT_EQ(window->Grid(), expected);
+    EXPECT_EQ(window->LinesChanged(), !c.expected.empty());
+    ExpectPlacesShowTheGrid();
+    EXPECT_TRUE(toolkit.messages.empty());
+  }
+}
+
+TEST_F(LinesWindowTest, UndoAndRedoPlacementsEmptiesAutoAndLoadedLines) {
+  StandardRoster();
+  TeamLines().At(0, 0) = 0;
+  lines::LinesFileRecord record;
+  record.Password = session.Teams[0].LineupPassword;
+  record.Lines.Cells.fill(kNoPlayer);
+  record.Lines.At(3, 3) = 17;
+  for (int i = 0; i < 50; ++i) record.Status[static_cast<std::size_t>(i)] = Place(i).Status;
+  const auto path = dir.Path() / "Hawks.lns";
+  ASSERT_TRUE(league::RealFileSystem().WritePlain(path, lines::Encode(record)).Ok());
+  Open();
+  auto& undo = form->GetButton("cmdUndo");
+  auto& redo = form->GetButton("cmdRedo");
+  EXPECT_FALSE(undo.enabled);
+  EXPECT_FALSE(redo.enabled);
+
+  const league::LineGrid opened = window->Grid();
+  Select(5);
+  Cell(1).Click();
+  const league::LineGrid placed = window->Grid();
+  Cell(0).KeyDown(ui::kKeyDelete);
+  const league::LineGrid emptied = window->Grid();
+  form->GetButton("cmdAuto").Click();
+  const league::LineGrid automatic = window->Grid();
+  toolkit.openFiles.push_back(path.string());
+  form->GetButton("cmdLoadLines").Click();
+  ASSERT_EQ(window->Grid(), record.Lines);
+  // Refused changes are no steps.
+  Select(18);
+  Cell(0).Click();
+  toolkit.openFiles.push_back((dir.Path() / "missing.lns").string());
+  form->GetButton("cmdLoadLines").Click();
+  EXPECT_TRUE(undo.enabled);
+
+  const league::LineGrid back[] = {automatic, emptied, placed, opened};
+  for (const auto& grid : back) {
+    undo.Click();
+    EXPECT_EQ(window->Grid(), grid);
+  }
+  EXPECT_FALSE(undo.enabled);
+  undo.Click();
+  EXPECT_EQ(window->Grid(), opened);
+  EXPECT_EQ(Cell(0).caption, Name(0));
+  EXPECT_EQ(Cell(1).caption, "");
+  EXPECT_TRUE(window->LinesChanged());
+
+  redo.Click();
+  redo.Click();
+  EXPECT_EQ(window->Grid(), emptied);
+  EXPECT_EQ(Cell(0).caption, "");
+  EXPECT_EQ(form->GetLabel("lblUnitOV", 0).caption,
+            std::to_string(lines::StrengthOf(emptied, Slot(), 0).Overall));
+  Select(5);
+  EXPECT_EQ(form->GetLabel("lblLineString").caption, "E1L");
+  // A new change forgets what could be redone.
+  Select(6);
+  Cell(6).Click();
+  EXPECT_FALSE(redo.enabled);
+  redo.Click();
+  EXPECT_EQ(window->Grid().At(1, 1), 6);
+  undo.Click();
+  EXPECT_EQ(window->Grid(), emptied);
+
+  // Undone lines are kept as any other change.
+  toolkit.answers.push_back(ui::Answer::No);
+  form->GetButton("cmdExit").Click();
+  EXPECT_EQ(toolkit.Texts().back(), "Keep Line Changes?");
 }
 
 }  // namespace

@@ -8,6 +8,20 @@ void FakeLabel::SetFocus() {
   if (form != nullptr) form->focused = this;
 }
 
+void FakeLabel::DragTo(FakeLabel& target) {
+  if (!dragDrop || !target.dragDrop || !target.OnDropLabel) return;
+  const auto drop = target.OnDropLabel;
+  drop(*this);
+}
+
+void FakeLabel::DropRowFrom(FakeTable& source, int row) {
+  if (!dragDrop || !source.dragDrop) return;
+  if (!source.Selected(row)) source.Click(row);
+  if (!OnDropRows) return;
+  const auto drop = OnDropRows;
+  drop(source, source.SelectedRows());
+}
+
 void FakeList::AddItem(const std::string& text, int data) {
   auto pos = static_cast<std::size_t>(Count());
   if (sorted) {

@@ -30,12 +30,18 @@ class FakeLabel : public ui::Label {
   void SetBackColor(ui::Rgb c) override { backColor = c; }
   ui::Rgb BackColor() const override { return backColor; }
   void SetFocus() override;
+  void SetDragDrop(bool on) override { dragDrop = on; }
   void Click() {
     if (OnClick) OnClick();
   }
   void KeyDown(int key) {
     if (OnKeyDown) OnKeyDown(key);
   }
+  // Drags this label onto `target`; nothing happens unless both take part.
+  void DragTo(FakeLabel& target);
+  // Drags row `row` of `source` onto this label (a drag of an unselected row
+  // selects it alone first, as a press does).
+  void DropRowFrom(FakeTable& source, int row);
   void DblClick() {
     if (OnDblClick) OnDblClick();
   }
@@ -43,7 +49,7 @@ class FakeLabel : public ui::Label {
   bool visible = true;
   std::string toolTip, caption;
   ui::Rgb color = ui::kBlack, backColor = ui::kWhite;
-  bool bold = false;
+  bool bold = false, dragDrop = false;
   FakeForm* form = nullptr;
 };
 

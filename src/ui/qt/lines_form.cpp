@@ -1,6 +1,7 @@
 #include "ui/qt/lines_form.h"
 
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -8,6 +9,7 @@
 #include <QShortcut>
 
 #include "ui/qt/qt_style.h"
+#include "ui/qt/qt_table.h"
 
 namespace ui::qt {
 
@@ -62,6 +64,22 @@ void Cell(QLabel* label) {
   label->setFocusPolicy(Qt::StrongFocus);
   label->setAccessibleDescription("A place on the lines: Enter puts the selected player here");
 }
+
+class SwallowEnter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+          key->modifiers() == Qt::NoModifier)
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
 
 // The position code of a player out of position, in bold beside his place.
 void Mark(QLabel* label) {
@@ -142,11 +160,13 @@ std::unique_ptr<QtForm> BuildLinesForm(QWidget* parent) {
     StyleToggle(f.AddCheck("Check1", i, QRect(listX + 77 * i, 72, 72, 24), filters[i],
                            filterNames[i], true));
   }
-  QListWidget* list = f.AddList("List2", -1, QRect(listX, 100, listWidth, 222), "Select Player");
-  QFont listFont = list->font();
-  listFont.setFamily("Monospace");
-  listFont.setStyleHint(QFont::TypeWriter);
-  list->setFont(listFont);
+  TableWidget* list = f.AddTable("List2", -1, QRect(listX, 100, listWidth, 222), "Select Player");
+  list->SetColumnWidths({200, 50, 50, 60});
+  for (int c = 1; c < 4; ++c) list->SetColumnAlignment(c, Qt::AlignCenter);
+  // Enter in the list opens nothing and places nobody: a player is placed from
+  // a place on the lines, and his card opens with a double-click.
+  list->installEventFilter(new SwallowEnter(list));
+  list->setTabKeyNavigation(false);  // Tab leaves the list for the places
 
   // Room for the number of empty places the window adds to a view's caption.
   QAbstractButton* views[3] = {f.AddOption("optEven", -1, QRect(listX, 330, 138, 28),

@@ -20,16 +20,24 @@
 #include "ui/ui.h"
 
 class QAction;
+class QMimeData;
 
 namespace ui::qt {
 
 // ---- widgets that report clicks the way the window classes expect ---------
+
+class TableWidget;
 
 class ClickLabel : public QLabel {
  public:
   using QLabel::QLabel;
   std::function<void()> clicked, doubleClicked;
   std::function<void(int key)> keyDown;  // ui::kKeyLeft .. kKeyDown, kKeyDelete
+  // Drag and drop with the other such labels of the window and from its tables.
+  void SetDragDrop(bool on);
+  std::function<void(TableWidget* source, const std::vector<int>& rows)> droppedRows;
+  std::function<void(ClickLabel* source)> droppedLabel;
+  ui::Label* control = nullptr;  // the control this widget shows (the source a drop names)
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -39,10 +47,20 @@ class ClickLabel : public QLabel {
   // reports the arrows and Delete, and shows a frame while it has the focus.
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
-  bool pressed_ = false, afterDouble_ = false;
+  ClickLabel* DraggedLabel(const QDropEvent* event) const;
+  bool Takes(const QDropEvent* event) const;
+  bool pressed_ = false, afterDouble_ = false, dragDrop_ = false;
+  QPoint pressAt_;
 };
+
+// What a drag of a label carries.
+QMimeData* LabelMimeData(const ClickLabel* label);
 
 class ListWidget : public QListWidget {
  public:
@@ -89,6 +107,7 @@ class QtLabel : public ui::Label {
   void SetBackColor(ui::Rgb color) override;
   ui::Rgb BackColor() const override;
   void SetFocus() override;
+  void SetDragDrop(bool on) override;
   ClickLabel* Widget() const { return widget_; }
 
  private:
