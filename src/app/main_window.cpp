@@ -13,7 +13,8 @@ namespace app {
 namespace {
 
 constexpr const char* kLoadTitle = "Load League";
-constexpr const char* kLeagueFilter = "All Files|*.*|ORB Files|*.tms";
+constexpr const char* kLeagueFilter = "All Files|*.*|League Files|*.tms";
+constexpr const char* kSaveTitle = "Save League";
 
 std::string Lower(std::string_view text) {
   std::string out(text);
@@ -76,7 +77,8 @@ Main::Main(Session& session, ui::Form& form, ui::Toolkit& toolkit)
       leagueName_(form.GetLabel("Label3")),
       confNames_{&form.GetLabel("Label1"), &form.GetLabel("Label2")},
       divs_{&form.GetList("lstDivs", 0), &form.GetList("lstDivs", 1)},
-      teams_{&form.GetList("lstTeams", 0), &form.GetList("lstTeams", 1)} {
+      teams_{&form.GetList("lstTeams", 0), &form.GetList("lstTeams", 1)},
+      currentTeam_(form.GetLabel(kCurrentTeamLabel)) {
   leagueName_.OnDblClick = [this] { RenameLeague(); };
   for (int c = 0; c < 2; ++c) {
     divs_[c]->Configure(false, false);
@@ -94,16 +96,17 @@ Main::Main(Session& session, ui::Form& form, ui::Toolkit& toolkit)
   form.GetMenu(kMenuSetRoster).OnClick = [this] { SetGameRoster(); };
   form.GetMenu(kMenuSetLines).OnClick = [this] { SetLines(); };
   form.GetMenu(kMenuAbout).OnClick = [this] { About(); };
-  // Closing ends the program; nothing is saved.
+  // Closing ends the program; a changed league is offered for saving first.
   form.OnUnload = [] {};
+  form.OnQueryUnload = [this] { return QueryExit(); };
 }
 
 bool Main::StartUp(InstanceLock& lock, const std::function<void()>& showWindow) {
   if (!lock.Acquire()) {
     toolkit_.MsgBox(
-        "There's already a copy of ORB running. To ensure no files will be corrupted, you cannot "
-        "start a new instance.",
-        "Cannot start a new copy of ORB", ui::Icon::Critical, ui::Buttons::Ok);
+        "There's already a copy of Rink Desk running. To ensure no files will be corrupted, you "
+        "cannot start a new instance.",
+        "Cannot start a new copy of Rink Desk", ui::Icon::Critical, ui::Buttons::Ok);
     return false;
   }
   bool ok = false;
@@ -116,7 +119,7 @@ bool Main::StartUp(InstanceLock& lock, const std::function<void()>& showWindow) 
     ok = false;
   }
   if (!ok) {
-    toolkit_.MsgBox("An unexpected error occurred in the initialization of ORB.", kLoadTitle,
+    toolkit_.MsgBox("An unexpected error occurred in the initialization of Rink Desk.", kLoadTitle,
                     ui::Icon::Critical, ui::Buttons::Ok);
   }
   return true;
@@ -137,7 +140,7 @@ bool Main::RunStartUp() {
   if (!hasPointer || session_.LeagueBase.empty() ||
       !league::FileExists(session_.Files, session_.LeagueBase + ".lge")) {
     toolkit_.MsgBox("The last league files you loaded, \n" + session_.LeagueBase +
-                        "\nare not accessible.\nORB will search for other league files.",
+                        "\nare not accessible.\nRink Desk will search for other league files.",
                     kLoadTitle, ui::Icon::Critical, ui::Buttons::Ok);
     const std::string found = FindLeagueFile(session_.Files.List(session_.AppDir));
     if (found.empty()) {
@@ -157,12 +160,12 @@ bool Main::RunStartUp() {
 
 void Main::LoadCommand() {
   if (session_.LeagueLoaded && session_.LeagueChanged &&
-      toolkit_.MsgBox("Save Current League?", "Save League", ui::Icon::Question,
-                      ui::Buttons::YesNo) == ui::Answer::Yes) {
+      toolkit_.MsgBox("Save Current League?", kSaveTitle, ui::Icon::Question, ui::Buttons::YesNo) ==
+          ui::Answer::Yes) {
     const league::Status saved = session_.SaveLg();
     if (!saved) {
       // Stop here: the unsaved changes stay in memory.
-      toolkit_.MsgBox("The league could not be saved.\n\n" + saved.Message(), "Save League",
+      toolkit_.MsgBox("The league could not be saved.\n\n" + saved.Message(), kSaveTitle,
                       ui::Icon::Critical, ui::Buttons::Ok);
       return;
     }
@@ -209,14 +212,20 @@ void Main::RefreshAfterLoad() {
     for (int d = 0; d < count; ++d)
       divs_[c]->AddItem(league::Show(conference.Divisions[static_cast<std::size_t>(d)].DivName), d);
   }
-  // Conference 1 goes last, so its first team becomes the current one when it has any.
-  for (int c = 0; c < 2; ++c) {
+  for (int c = 0; c < 2; ++c)
     if (divs_[c]->Count() > 0) divs_[c]->SetListIndex(0);
-    if (teams_[c]->Count() > 0) teams_[c]->SetListIndex(0);
+  // The first team of conference 1 becomes the current one, else that of
+  // conference 0; with neither listed, CurrentTeam keeps its value.
+  for (int c = 1; c >= 0; --c) {
+    if (teams_[c]->Count() > 0) {
+      session_.CurrentTeam = teams_[c]->ItemData(0);
+      break;
+    }
   }
   form_.SetCaption(session_.LeagueBase);
   ShowLabels();
   session_.LeagueChanged = false;
+  ShowCurrentTeam();
 }
 
 void Main::ShowLabels() {
@@ -233,6 +242,7 @@ void Main::ShowNoLeague() {
     confNames_[static_cast<std::size_t>(c)]->SetCaption("");
   }
   leagueName_.SetCaption("");
+  currentTeam_.SetCaption("");
   form_.SetCaption(kAppTitle);
 }
 
@@ -246,12 +256,36 @@ void Main::DivisionClick(int conference) {
     if (team.Conference == conference && team.Division == division)
       teams.AddItem(league::Show(team.TeamName), i);
   }
+  // A list without CurrentTeam leaves it as it is; the status line still names it.
+  ShowCurrentTeam();
 }
 
 void Main::TeamClick(int conference) {
   const auto& teams = *teams_[static_cast<std::size_t>(conference)];
   const int index = teams.ListIndex();
-  if (index >= 0) session_.CurrentTeam = teams.ItemData(index);
+  if (index < 0) return;
+  session_.CurrentTeam = teams.ItemData(index);
+  ShowCurrentTeam();
+}
+
+void Main::ShowCurrentTeam() {
+  const bool chosen = TeamChosen();
+  for (auto* teams : teams_) {
+    int entry = -1;
+    for (int e = 0; chosen && e < teams->Count(); ++e)
+      if (teams->ItemData(e) == session_.CurrentTeam) entry = e;
+    // Selecting from code raises a click, which comes back here with nothing to change.
+    if (teams->ListIndex() != entry) teams->SetListIndex(entry);
+  }
+  if (!session_.LeagueLoaded) {
+    currentTeam_.SetCaption("");
+  } else if (!chosen) {
+    currentTeam_.SetCaption("No current team");
+  } else {
+    const auto& team = session_.Teams[static_cast<std::size_t>(session_.CurrentTeam)];
+    currentTeam_.SetCaption("Current team: " +
+                            league::ToScreen(league::Condense(team.TeamName.Raw())));
+  }
 }
 
 bool Main::TeamChosen() const {
@@ -285,7 +319,25 @@ void Main::SetLines() {
 
 void Main::About() { toolkit_.ShowModal(ui::WindowId::About); }
 
-void Main::Exit() { form_.Close(); }
+void Main::Exit() {
+  if (QueryExit()) form_.Close();
+}
+
+bool Main::QueryExit() {
+  if (!session_.LeagueLoaded || !session_.LeagueChanged) return true;
+  const ui::Answer answer = toolkit_.MsgBox("Save Current League?", kSaveTitle, ui::Icon::Question,
+                                            ui::Buttons::YesNoCancel, ui::Answer::Cancel);
+  if (answer == ui::Answer::Cancel) return false;
+  if (answer == ui::Answer::No) return true;
+  const league::Status saved = session_.SaveLg();
+  if (!saved) {
+    // The program stays open with the changes in memory, so the GM can try again.
+    toolkit_.MsgBox("The league could not be saved.\n\n" + saved.Message(), kSaveTitle,
+                    ui::Icon::Critical, ui::Buttons::Ok);
+    return false;
+  }
+  return true;
+}
 
 void Main::RenameLeague() {
   if (!session_.LeagueLoaded) return;

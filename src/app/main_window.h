@@ -22,6 +22,9 @@ inline constexpr const char* kMenuSetRoster = "mnuSetRoster";
 inline constexpr const char* kMenuSetLines = "mnuSetLines";
 inline constexpr const char* kMenuAbout = "mnuAbout";
 
+// The status line at the foot of the window: "Current team: NAME".
+inline constexpr const char* kCurrentTeamLabel = "lblCurrentTeam";
+
 // The league administration's items (and whole menus), hidden in this edition.
 inline constexpr std::array<const char*, 16> kAdminMenus = {
     "mnuSave",           "mnuSaveAs",          "mnuNew",
@@ -64,7 +67,11 @@ class Main {
   void SetGameRoster();
   void SetLines();
   void About();
+  // File, Exit: asks to save a changed league first, then closes the window.
   void Exit();
+  // The save question before the program ends (Exit or the close box). False
+  // keeps the program open: Cancel, or a save that failed.
+  bool QueryExit();
 
   // Double-click on the league's name.
   void RenameLeague();
@@ -72,6 +79,9 @@ class Main {
  private:
   void DivisionClick(int conference);
   void TeamClick(int conference);
+  // The entry of CurrentTeam selected wherever it is listed, no other team
+  // entry selected, and the status line naming CurrentTeam.
+  void ShowCurrentTeam();
   void ShowNoLeague();
   void ShowLabels();
   // A team command has a team to work on.
@@ -87,6 +97,7 @@ class Main {
   std::array<ui::Label*, 2> confNames_;
   std::array<ui::ListBox*, 2> divs_;
   std::array<ui::ListBox*, 2> teams_;
+  ui::Label& currentTeam_;
 };
 
 }  // namespace app

@@ -174,8 +174,9 @@ void PlayerInfo::Load() {
 void PlayerInfo::Release() {
   auto* player = Current();
   if (!player) return;
+  // No is the default: a release cannot be taken back once the roster is kept.
   if (toolkit_.MsgBox("Release " + league::Show(player->PlayerName), "Release Player",
-                      ui::Icon::None, ui::Buttons::YesNo) != ui::Answer::Yes)
+                      ui::Icon::None, ui::Buttons::YesNo, ui::Answer::No) != ui::Answer::Yes)
     return;
   player->Released = 1;
   form_.Close();

@@ -134,21 +134,34 @@ std::string LinesReport(std::string_view teamName, const std::vector<std::string
   return report;
 }
 
-bool SaveLinesSub(app::Session& session, ui::Toolkit& toolkit, const league::LineGrid& grid) {
-  // A cancelled prompt saves with a blank password.
-  const std::string typed = toolkit.InputBox("Password?", "Save Lines");
+std::filesystem::path WithLinesExtension(const std::filesystem::path& chosen) {
+  if (chosen.has_filename() && !chosen.filename().has_extension()) {
+    std::filesystem::path named = chosen;
+    named += ".lns";
+    return named;
+  }
+  return chosen;
+}
 
+bool SaveLinesSub(app::Session& session, ui::Toolkit& toolkit, const league::LineGrid& grid) {
+  // Cancel cancels; an empty OK saves a blank password.
+  const auto typed = toolkit.PasswordBox("Password?", "Save Lines");
+  if (!typed) return false;
+
+  const std::filesystem::path proposed = ProposedLinesPath(session);
   ui::FileDialogOptions options;
   options.Title = "Save Lines here";
   options.Filter = kLinesFilter;
   options.FilterIndex = kLinesFilterIndex;
-  options.FileName = Utf8FromPath(ProposedLinesPath(session));
-  const std::string chosen = toolkit.ShowSave(options);
-  if (chosen.empty()) return false;
+  options.FileName = Utf8FromPath(proposed);
+  const std::string answer = toolkit.ShowSave(options);
+  if (answer.empty()) return false;
+  // Load Lines lists "*.lns": a name typed without an extension gets it.
+  const std::filesystem::path chosen = WithLinesExtension(PathFromUtf8(answer));
 
   LinesFileRecord record;
   record.Team = static_cast<league::Byte>(session.CurrentTeam);
-  record.Password = LinesPassword(typed);
+  record.Password = LinesPassword(*typed);
   record.Lines = grid;
   const auto& slot = session.TeamSlots[0];
   for (std::size_t i = 0; i < slot.Places.size(); ++i) {
@@ -157,12 +170,21 @@ bool SaveLinesSub(app::Session& session, ui::Toolkit& toolkit, const league::Lin
   }
   const league::Bytes bytes = Encode(record);
   // Through a temporary file and a rename: a failed write leaves any old file whole.
-  const league::Status written = league::WriteReplace(session.Files, PathFromUtf8(chosen), bytes);
+  const league::Status written = league::WriteReplace(session.Files, chosen, bytes);
   if (!written) {
     (void)toolkit.MsgBox("The lines file could not be written.\r" + written.Message(), "Save Lines",
                          ui::Icon::Critical, ui::Buttons::Ok);
     return false;
   }
+  std::string message = "Lines saved to " + Utf8FromPath(chosen);
+  // The team's file in the application directory is the one the program
+  // proposes: it is kept current wherever else the GM saved.
+  if (chosen.lexically_normal() != proposed.lexically_normal()) {
+    const league::Status copied = league::WriteReplace(session.Files, proposed, bytes);
+    message += copied ? "\nand to " + Utf8FromPath(proposed)
+                      : "\n" + Utf8FromPath(proposed) + " was not changed: " + copied.Message();
+  }
+  (void)toolkit.MsgBox(message, "Save Lines", ui::Icon::Information, ui::Buttons::Ok);
   return true;
 }
 
@@ -254,6 +276,8 @@ ImportOutcome ImportLinesSub(app::Session& session, ui::Toolkit& toolkit, int sl
     if (!league::AppendLine(session.Files, session.SwapFile("swp.tr"), report))
       ErrorsInFile(toolkit);
   }
+  (void)toolkit.MsgBox("Lines loaded from " + chosen, "Import Lines", ui::Icon::Information,
+                       ui::Buttons::Ok);
   return ImportOutcome::Loaded;
 }
 

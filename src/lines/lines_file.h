@@ -57,10 +57,15 @@ std::filesystem::path ProposedLinesPath(const app::Session& session);
 std::string LinesReport(std::string_view teamName, const std::vector<std::string>& assigned,
                         const std::vector<std::string>& promoted);
 
+// The save dialog's answer with ".lns" added when its file name has no extension.
+std::filesystem::path WithLinesExtension(const std::filesystem::path& chosen);
+
 // ---- the two buttons ----
-// Save Lines: asks for a password, shows the save dialog and writes the grid,
-// the statuses and the protection flags of slot 0 where the GM chose. True when
-// a file was written; a failed write is reported to the GM and changes nothing.
+// Save Lines: asks for a password (Cancel cancels), shows the save dialog and
+// writes the grid, the statuses and the protection flags of slot 0 where the GM
+// chose, and the same file to the proposed path in the application directory,
+// saying where both went. True when the chosen file was written; a failed write
+// is reported to the GM and changes nothing.
 bool SaveLinesSub(app::Session& session, ui::Toolkit& toolkit, const league::LineGrid& grid);
 
 enum class ImportOutcome {
@@ -71,7 +76,8 @@ enum class ImportOutcome {
 
 // Load Lines for slot `slot`: the open dialog, the password check, the roster
 // pass with the waiver rules, the protection flags, then the grid and LinesSet
-// and the transaction report. Cells 50..254 of the file arrive as 255.
+// and the transaction report, and a message naming the file. Cells 50..254 of
+// the file arrive as 255.
 ImportOutcome ImportLinesSub(app::Session& session, ui::Toolkit& toolkit, int slot,
                              league::LineGrid& grid);
 

@@ -175,6 +175,7 @@ Lines::Lines(app::Session& session, ui::Form& form, ui::Toolkit& toolkit)
   cmdUndo.OnClick = [this] { UndoClick(); };
   cmdRedo.OnClick = [this] { RedoClick(); };
   form_.OnUnload = [this] { Unload(); };
+  form_.OnQueryUnload = [this] { return Leave(); };
 
   assignmentText_.fill(kNoAssignments);
 }
@@ -490,7 +491,17 @@ void Lines::ListDblClick() {
   if (selected < 0) return;
   session_.CurrentPlayer = selected;
   ShowPlayer(selected);
+  const bool wasReleased = Player(selected).Released == 1;
   toolkit_.ShowModal(ui::WindowId::PlayerInfo);
+  if (wasReleased || Player(selected).Released != 1) return;
+  // The mark lives in slot 0: keeping the line changes writes it to the team,
+  // and the roster editor's next keep moves the player to the pool.
+  released_.push_back(selected);
+  (void)toolkit_.MsgBox(
+      league::ToScreen(league::Condense(Player(selected).PlayerName.Raw())) +
+          " is marked for release. He goes to the player pool when the game roster is next "
+          "kept.\nKeep the line changes on leaving this window to keep the mark.",
+      "Release Player", ui::Icon::Information, ui::Buttons::Ok);
 }
 
 void Lines::CellClick(int n) {
@@ -641,32 +652,43 @@ void Lines::LoadLinesClick() {
 void Lines::SaveLinesClick() { (void)SaveLinesSub(session_, toolkit_, grid_); }
 
 void Lines::ExitClick() {
-  if (linesChanged_) {
-    const ui::Answer keep =
-        toolkit_.MsgBox("Keep Line Changes?", "Keep Changes", ui::Icon::None, ui::Buttons::YesNo);
-    if (keep == ui::Answer::Yes) {
-      if (LinesIncomplete(grid_)) {
+  if (Leave()) form_.Close();
+}
+
+bool Lines::Leave() {
+  if (LinesChanged()) {
+    // Keeping is the safe answer; Cancel goes back to the lines untouched.
+    const ui::Answer keep = toolkit_.MsgBox("Keep Line Changes?", "Keep Changes", ui::Icon::None,
+                                            ui::Buttons::YesNoCancel, ui::Answer::Yes);
+    if (keep == ui::Answer::Cancel) return false;
+    if (keep == ui::Answer::No) {
+      for (const int p : released_) Player(p).Released = 0;
+    } else {
+      // A release alone keeps the team's lines as they are, complete or not.
+      if (linesChanged_ && LinesIncomplete(grid_)) {
         (void)toolkit_.MsgBox("Lines are not complete", kTitle, ui::Icon::Critical,
                               ui::Buttons::Ok);
         FocusFirstEmpty();
-        return;
+        return false;
       }
-      const league::Status saved = TransferBuffer(session_, grid_, kSlot);
+      const league::Status saved = linesChanged_ ? TransferBuffer(session_, grid_, kSlot)
+                                                 : session_.SaveTeam(session_.CurrentTeam, kSlot);
       if (!saved) {
         // The team record holds the lines; the working files could not take them.
         (void)toolkit_.MsgBox("The lines could not be saved.\r" + saved.Message(), kTitle,
                               ui::Icon::Critical, ui::Buttons::Ok);
-        return;
+        return false;
       }
       session_.LeagueChanged = true;
     }
   }
   linesChanged_ = false;
-  form_.Close();
+  released_.clear();
+  return true;
 }
 
 void Lines::Unload() {
-  if (!linesChanged_) return;
+  if (!LinesChanged()) return;
   (void)toolkit_.MsgBox("Changes were not saved", kTitle, ui::Icon::Critical, ui::Buttons::Ok);
 }
 

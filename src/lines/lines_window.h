@@ -26,7 +26,8 @@ class Lines {
   enum class View { Even, PowerPlay, PenaltyKill };
 
   const league::LineGrid& Grid() const { return grid_; }
-  bool LinesChanged() const { return linesChanged_; }
+  // Unkept changes: of the grid, or a release marked on the player card.
+  bool LinesChanged() const { return linesChanged_ || !released_.empty(); }
   View CurrentView() const { return view_; }
 
  private:
@@ -80,6 +81,9 @@ class Lines {
   void LoadLinesClick();
   void SaveLinesClick();
   void ExitClick();
+  // The keep question when there are changes, then keep or drop them. False
+  // keeps the window open: Cancel, or lines that are not complete.
+  bool Leave();
   void Unload();
 
   app::Session& session_;
@@ -122,7 +126,8 @@ class Lines {
   int averagesRow_ = -1;  // the unit whose averages are shown, -1 before any
   std::array<std::string, league::kRosterPlaces> assignmentText_{};
   View view_ = View::Even;
-  bool linesChanged_ = false;
+  bool linesChanged_ = false;  // the grid was edited
+  std::vector<int> released_;  // players released on the card opened from here
 };
 
 }  // namespace lines

@@ -59,6 +59,7 @@ Roster::Roster(app::Session& session, ui::Form& form, ui::Toolkit& toolkit)
     ratings_[static_cast<std::size_t>(k)] = &box;
   }
   form.OnUnload = [this] { Unload(); };
+  form.OnQueryUnload = [this] { return Leave(); };
 }
 
 app::TeamSlot& Roster::Slot() { return session_.TeamSlots[0]; }
@@ -167,17 +168,26 @@ void Roster::Auto() {
 }
 
 void Roster::Exit() {
-  if (rosterChanged_ && toolkit_.MsgBox("Keep Roster Changes?", "Keep Changes", ui::Icon::None,
-                                        ui::Buttons::YesNo) == ui::Answer::Yes) {
-    if (!counts_.RosterComplete)
-      toolkit_.MsgBox("Roster not complete", kEditRoster, ui::Icon::Critical, ui::Buttons::Ok);
-    if (auto kept = TransferBuffer(session_, toolkit_, 0, work_); !kept)
-      CommitFailed(kept.Message());
-    session_.LeagueChanged = true;
-    CleanLineGrid();
+  if (Leave()) form_.Close();
+}
+
+bool Roster::Leave() {
+  if (rosterChanged_) {
+    // Keeping is the safe answer; Cancel goes back to the lists untouched.
+    const ui::Answer keep = toolkit_.MsgBox("Keep Roster Changes?", "Keep Changes", ui::Icon::None,
+                                            ui::Buttons::YesNoCancel, ui::Answer::Yes);
+    if (keep == ui::Answer::Cancel) return false;
+    if (keep == ui::Answer::Yes) {
+      if (!counts_.RosterComplete)
+        toolkit_.MsgBox("Roster not complete", kEditRoster, ui::Icon::Critical, ui::Buttons::Ok);
+      if (auto kept = TransferBuffer(session_, toolkit_, 0, work_); !kept)
+        CommitFailed(kept.Message());
+      session_.LeagueChanged = true;
+      CleanLineGrid();
+    }
   }
   rosterChanged_ = false;
-  form_.Close();
+  return true;
 }
 
 void Roster::CommitFailed(const std::string& reason) {

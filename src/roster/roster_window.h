@@ -40,6 +40,9 @@ class Roster {
   void Move(int button);
   void Auto();
   void Exit();
+  // The keep question when there are changes, then keep or drop them. False
+  // when the GM cancels: the window stays as it was.
+  bool Leave();
   void Unload();
   void ClickEntry(int list);
   void DoubleClickEntry(int list);

@@ -67,8 +67,9 @@ league::Result<bool> CheckWaivers(app::Session& session, ui::Toolkit& toolkit, i
   if (!NeedsWaivers(session.League, player)) return true;
 
   const auto scratched = league::MakeStatus(league::kScratches, league::Injury(player.Status));
+  // No is the default: waivers may cost the team the player.
   if (toolkit.MsgBox("Put " + ScreenName(player) + " on waivers?", title, ui::Icon::None,
-                     ui::Buttons::YesNo) != ui::Answer::Yes) {
+                     ui::Buttons::YesNo, ui::Answer::No) != ui::Answer::Yes) {
     player.Status = scratched;
     return false;
   }

@@ -24,6 +24,11 @@ int SortedInsertPos(const std::function<std::string(int)>& textAt, int count,
   return pos;
 }
 
+Answer DefaultAnswer(Buttons buttons, std::optional<Answer> chosen) {
+  if (chosen) return *chosen;
+  return buttons == Buttons::Ok ? Answer::Ok : Answer::Yes;
+}
+
 std::string ControlName(std::string_view name, int index) {
   std::string result(name);
   if (index >= 0) result += "(" + std::to_string(index) + ")";

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +18,12 @@ using Handler = std::function<void()>;
 class Table;  // ui/table.h
 
 enum class Icon { None, Information, Question, Critical };
-enum class Buttons { Ok, YesNo };
-enum class Answer { Ok, Yes, No };
+enum class Buttons { Ok, YesNo, YesNoCancel };
+enum class Answer { Ok, Yes, No, Cancel };
+
+// The button Enter presses in a message box: `chosen`, or the first button
+// (OK, or Yes) when none is given.
+Answer DefaultAnswer(Buttons buttons, std::optional<Answer> chosen);
 
 // 0xRRGGBB.
 using Rgb = std::uint32_t;
@@ -133,7 +138,7 @@ class Form {
   virtual ~Form() = default;
   virtual void SetCaption(const std::string& caption) = 0;
   virtual std::string Caption() const = 0;
-  // Unloads the window; OnUnload runs first, as it does for the close box.
+  // Unloads the window without asking; OnUnload runs first.
   virtual void Close() = 0;
   virtual Label& GetLabel(std::string_view name, int index = -1) = 0;
   virtual ListBox& GetList(std::string_view name, int index = -1) = 0;
@@ -144,11 +149,14 @@ class Form {
   virtual MenuItem& GetMenu(std::string_view name) = 0;
   virtual Table& GetTable(std::string_view name, int index = -1) = 0;
   Handler OnUnload;  // the window is closing, by Close() or by its close box
+  // The user asks to close the window with its close box (or Escape in a
+  // dialog): false keeps it open, true lets it unload. Close() does not ask.
+  std::function<bool()> OnQueryUnload;
 };
 
 struct FileDialogOptions {
   std::string Title;
-  std::string Filter;    // "All Files|*.*|ORB Files|*.tms"
+  std::string Filter;    // "All Files|*.*|League Files|*.tms"
   int FilterIndex = 1;   // 1-based, preselected
   std::string FileName;  // proposed
 };
@@ -159,10 +167,16 @@ enum class WindowId { TeamView, Roster, Lines, PlayerInfo, About };
 class Toolkit {
  public:
   virtual ~Toolkit() = default;
+  // Escape answers No to Yes/No and Cancel to Yes/No/Cancel; Enter presses
+  // `defaultButton` (DefaultAnswer).
   virtual Answer MsgBox(const std::string& text, const std::string& title, Icon icon,
-                        Buttons buttons) = 0;
+                        Buttons buttons, std::optional<Answer> defaultButton = {}) = 0;
   // The empty text when cancelled.
   virtual std::string InputBox(const std::string& prompt, const std::string& title) = 0;
+  // An input box that hides what is typed; nothing when cancelled, so that an
+  // empty answer and a cancel differ.
+  virtual std::optional<std::string> PasswordBox(const std::string& prompt,
+                                                 const std::string& title) = 0;
   // The chosen path, or the empty text when cancelled.
   virtual std::string ShowOpen(const FileDialogOptions& options) = 0;
   virtual std::string ShowSave(const FileDialogOptions& options) = 0;

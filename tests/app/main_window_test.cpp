@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 using ui::WindowId;
 
 const char* const kNotAccessibleTail =
-    "\nare not accessible.\nORB will search for other league files.";
+    "\nare not accessible.\nRink Desk will search for other league files.";
 
 class FakeLock : public app::InstanceLock {
  public:
@@ -91,9 +91,9 @@ TEST_F(MainWindowTest, SecondCopyIsRefusedBeforeAnythingElse) {
   ASSERT_EQ(toolkit.messages.size(), 1u);
   const auto& m = toolkit.messages[0];
   EXPECT_EQ(m.text,
-            "There's already a copy of ORB running. To ensure no files will be corrupted, you "
-            "cannot start a new instance.");
-  EXPECT_EQ(m.title, "Cannot start a new copy of ORB");
+            "There's already a copy of Rink Desk running. To ensure no files will be corrupted, "
+            "you cannot start a new instance.");
+  EXPECT_EQ(m.title, "Cannot start a new copy of Rink Desk");
   EXPECT_EQ(m.icon, ui::Icon::Critical);
   EXPECT_EQ(m.buttons, ui::Buttons::Ok);
   EXPECT_EQ(shown, 0);
@@ -191,7 +191,8 @@ TEST_F(MainWindowTest, ALeagueThatFailsToLoadGivesTheInitializationError) {
   PointTo(App("Broken"));
   EXPECT_TRUE(StartUp());
   ASSERT_EQ(toolkit.messages.size(), 1u);
-  EXPECT_EQ(toolkit.messages[0].text, "An unexpected error occurred in the initialization of ORB.");
+  EXPECT_EQ(toolkit.messages[0].text,
+            "An unexpected error occurred in the initialization of Rink Desk.");
   EXPECT_EQ(toolkit.messages[0].title, "Load League");
   EXPECT_EQ(toolkit.messages[0].icon, ui::Icon::Critical);
   EXPECT_FALSE(session.LeagueLoaded);
@@ -236,6 +237,17 @@ TEST(FindLeagueFile, FirstLeagueInNameOrderIgnoringCaseButDefault) {
 
 class MainListsTest : public MainWindowTest {
  protected:
+  // The teams whose entries are selected, over both lists.
+  std::vector<int> SelectedTeams() {
+    std::vector<int> selected;
+    for (int c = 0; c < 2; ++c) {
+      for (int e = 0; e < Teams(c).Count(); ++e)
+        if (Teams(c).Selected(e)) selected.push_back(Teams(c).ItemData(e));
+    }
+    return selected;
+  }
+  std::string Status() { return form.GetLabel(app::kCurrentTeamLabel).caption; }
+
   void SetUp() override {
     session.League = app::DefaultLeague();
     session.League.Conferences[0].ConfName.Store("EASTERN");
@@ -261,16 +273,17 @@ class MainListsTest : public MainWindowTest {
   }
 };
 
-TEST_F(MainListsTest, LoadSelectsFirstDivisionAndTeamOfEachConference) {
+TEST_F(MainListsTest, LoadSelectsTheFirstDivisionsAndOnlyTheCurrentTeam) {
   main.RefreshAfterLoad();
   EXPECT_EQ(Divs(0).Texts(), (std::vector<std::string>{"North     ", "South     "}));
   EXPECT_EQ(Divs(1).Texts(), (std::vector<std::string>{"Pacific   "}));
   EXPECT_EQ(Divs(0).ListIndex(), 0);
+  EXPECT_EQ(Divs(1).ListIndex(), 0);
   EXPECT_EQ(Teams(0).Texts(), (std::vector<std::string>{"Colts     "}));
   EXPECT_EQ(Teams(1).Datas(), (std::vector<int>{3, 5}));
-  EXPECT_EQ(Teams(0).ListIndex(), 0);
-  EXPECT_EQ(Teams(1).ListIndex(), 0);
-  EXPECT_EQ(session.CurrentTeam, 3);  // conference 1 is selected last
+  EXPECT_EQ(session.CurrentTeam, 3);  // the first team of conference 1
+  EXPECT_EQ(SelectedTeams(), (std::vector<int>{3}));
+  EXPECT_EQ(Status(), "Current team: Eagles");
   EXPECT_EQ(form.caption, session.LeagueBase);
   EXPECT_EQ(form.GetLabel("Label1").caption, "EASTERN     ");
 }
@@ -282,6 +295,47 @@ TEST_F(MainListsTest, EmptySecondConferenceLeavesTheFirstConferencesTeamCurrent)
   main.RefreshAfterLoad();
   EXPECT_EQ(Teams(1).Count(), 0);
   EXPECT_EQ(session.CurrentTeam, 1);
+  EXPECT_EQ(SelectedTeams(), (std::vector<int>{1}));
+  EXPECT_EQ(Status(), "Current team: Colts");
+}
+
+// Whatever the GM clicks, one team entry at most looks selected, it is the
+// current team, and the status line names the current team.
+TEST_F(MainListsTest, OneCurrentTeamThroughTeamAndDivisionClicks) {
+  main.RefreshAfterLoad();
+  struct Step {
+    const char* what;
+    bool division;  // a division click, else a team click
+    int conference, index;
+    int current;
+    std::vector<int> selected;
+    const char* status;
+  };
+  const Step steps[] = {
+      {"a team of conference 0", false, 0, 0, 1, {1}, "Current team: Colts"},
+      {"back to conference 1", false, 1, 1, 5, {5}, "Current team: Gulls"},
+      {"a division without it", true, 0, 1, 5, {5}, "Current team: Gulls"},
+      {"a team there", false, 0, 1, 4, {4}, "Current team: Foxes"},
+      {"its division again", true, 0, 1, 4, {4}, "Current team: Foxes"},
+      {"the other division", true, 0, 0, 4, {}, "Current team: Foxes"},
+      {"back to it", true, 0, 1, 4, {4}, "Current team: Foxes"},
+      {"conference 1's only division", true, 1, 0, 4, {4}, "Current team: Foxes"},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    auto& list = step.division ? Divs(step.conference) : Teams(step.conference);
+    list.Click(step.index);
+    EXPECT_EQ(session.CurrentTeam, step.current);
+    EXPECT_EQ(SelectedTeams(), step.selected);
+    EXPECT_EQ(Status(), step.status);
+  }
+}
+
+TEST_F(MainListsTest, NoLeagueNoStatus) {
+  session.LeagueLoaded = false;
+  session.League.TeamCount = 0;
+  main.RefreshAfterLoad();
+  EXPECT_EQ(Status(), "");
 }
 
 TEST_F(MainListsTest, TeamsOfADivisionComeInIndexOrder) {
@@ -379,12 +433,50 @@ TEST_F(MainLoadedTest, TeamCommandsLoadSlotZeroAndOpenTheirWindows) {
                           [](const league::PlayerRecord& p) { return !p.IsEmpty(); }));
 }
 
-TEST_F(MainLoadedTest, ExitClosesWithoutSavingOrAsking) {
-  Rename("Unsaved");
+TEST_F(MainLoadedTest, ExitWithoutChangesClosesAtOnce) {
   form.GetMenu(app::kMenuExit).Click();
   EXPECT_TRUE(form.closed);
   EXPECT_TRUE(toolkit.messages.empty());
-  EXPECT_EQ(StoredLeagueName(App("First.lge")), originalName);
+}
+
+// Exit and the close box ask to save a changed league, Cancel by default.
+TEST_F(MainLoadedTest, ExitAndTheCloseBoxAskToSaveAChangedLeague) {
+  const struct {
+    const char* label;
+    bool closeBox;
+    ui::Answer answer;
+    bool closed, saved;
+  } cases[] = {
+      {"exit yes", false, ui::Answer::Yes, true, true},
+      {"exit no", false, ui::Answer::No, true, false},
+      {"exit cancel", false, ui::Answer::Cancel, false, false},
+      {"close box yes", true, ui::Answer::Yes, true, true},
+      {"close box cancel", true, ui::Answer::Cancel, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    form.closed = false;
+    toolkit.messages.clear();
+    Rename("Renamed League");
+    toolkit.answers = {c.answer};
+    c.closeBox ? form.CloseBox() : form.GetMenu(app::kMenuExit).Click();
+
+    ASSERT_EQ(toolkit.messages.size(), 1u);
+    const auto& m = toolkit.messages[0];
+    EXPECT_EQ(m.text, "Save Current League?");
+    EXPECT_EQ(m.title, "Save League");
+    EXPECT_EQ(m.icon, ui::Icon::Question);
+    EXPECT_EQ(m.buttons, ui::Buttons::YesNoCancel);
+    EXPECT_EQ(m.defaultButton, ui::Answer::Cancel);
+    EXPECT_EQ(form.closed, c.closed);
+    EXPECT_EQ(StoredLeagueName(App("First.lge")),
+              c.saved ? "Renamed League           " : originalName);
+    EXPECT_EQ(session.LeagueChanged, !c.saved);
+    // Start from the original league file again for the next case.
+    fs::remove(App("First.lge"));
+    WriteLeague(App("First"), 6, 11);
+    ASSERT_TRUE(session.LoadLg(App("First").string()).Ok());
+  }
 }
 
 TEST_F(MainLoadedTest, LoadAsksToSaveAChangedLeague) {
@@ -412,7 +504,7 @@ TEST_F(MainLoadedTest, LoadAsksToSaveAChangedLeague) {
     EXPECT_EQ(toolkit.messages[0].buttons, ui::Buttons::YesNo);
     const auto& dialog = toolkit.openDialogs.back();
     EXPECT_EQ(dialog.Title, "Load League");
-    EXPECT_EQ(dialog.Filter, "All Files|*.*|ORB Files|*.tms");
+    EXPECT_EQ(dialog.Filter, "All Files|*.*|League Files|*.tms");
     EXPECT_EQ(dialog.FilterIndex, 2);
 
     EXPECT_EQ(StoredLeagueName(App("First.lge")),
@@ -496,6 +588,23 @@ TEST_F(MainFailingDiskTest, FailedSaveIsReportedAndStopsTheCommand) {
   EXPECT_TRUE(session.LeagueChanged);
   EXPECT_EQ(session.League.LeagueName.Raw(), "Precious Changes         ");
   EXPECT_EQ(session.LeagueBase, (dir.Path() / "First").string());
+}
+
+TEST_F(MainFailingDiskTest, AFailedSaveOnExitNamesTheFileAndStaysOpen) {
+  toolkit.inputs = {"Precious Changes"};
+  main.RenameLeague();
+  toolkit.answers = {ui::Answer::Yes};
+  files.FailFrom(1);
+  main.Exit();
+  files.Reset(0);
+  ASSERT_EQ(toolkit.messages.size(), 2u);
+  EXPECT_EQ(toolkit.messages[1].title, "Save League");
+  EXPECT_EQ(toolkit.messages[1].icon, ui::Icon::Critical);
+  EXPECT_EQ(toolkit.messages[1].text.rfind("The league could not be saved.\n\n", 0), 0u);
+  EXPECT_NE(toolkit.messages[1].text.find("swp.t"), std::string::npos) << toolkit.messages[1].text;
+  EXPECT_FALSE(form.closed);
+  EXPECT_TRUE(session.LeagueChanged);
+  EXPECT_EQ(session.League.LeagueName.Raw(), "Precious Changes         ");
 }
 
 TEST_F(MainFailingDiskTest, LoadFailingPartWayShowsNoLeague) {

@@ -266,6 +266,7 @@ TEST_F(PlayerInfoTest, ReleaseAsksAndMarksOnlyOnYes) {
   EXPECT_EQ(toolkit.messages[0].text, "Release Jo Smith              ");
   EXPECT_EQ(toolkit.messages[0].title, "Release Player");
   EXPECT_EQ(toolkit.messages[0].buttons, ui::Buttons::YesNo);
+  EXPECT_EQ(toolkit.messages[0].defaultButton, ui::Answer::No);
   EXPECT_EQ(Player().Released, 0);
   EXPECT_FALSE(form.closed);
 

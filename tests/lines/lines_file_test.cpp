@@ -183,6 +183,7 @@ TEST_F(LinesFileTest, AHostileTeamNameStaysInTheApplicationFolder) {
   }
   // Saving under the proposed name writes inside the folder and nowhere else.
   session.Teams[0].TeamName.Store("../Hawks");
+  toolkit.inputs.push_back("");
   toolkit.saveFiles.push_back(lines::ProposedLinesPath(session).string());
   ASSERT_TRUE(lines::SaveLinesSub(session, toolkit, grid));
   EXPECT_TRUE(fs::exists(dir.Path() / "___Hawks.lns"));
@@ -191,11 +192,12 @@ TEST_F(LinesFileTest, AHostileTeamNameStaysInTheApplicationFolder) {
 
 // ---- Save Lines ----------------------------------------------------------------
 
-TEST_F(LinesFileTest, SaveWritesWhereTheGmChose) {
+TEST_F(LinesFileTest, SaveWritesWhereTheGmChoseAndKeepsTheTeamsFileCurrent) {
   StandardRoster();
   Place(3).Protected = -1;
   Place(40) = Level("Farmhand", kC, 3, 50);
   grid.At(0, 0) = 12;
+  WriteBytes(Proposed(), league::Bytes(226, 1));  // older lines in the application folder
   const fs::path chosen = dir.Path() / "out" / "mine.lns";
   fs::create_directories(chosen.parent_path());
   toolkit.inputs.push_back("abc");
@@ -206,6 +208,7 @@ TEST_F(LinesFileTest, SaveWritesWhereTheGmChose) {
   ASSERT_EQ(toolkit.inputPrompts.size(), 1u);
   EXPECT_EQ(toolkit.inputPrompts[0],
             (std::pair<std::string, std::string>{"Password?", "Save Lines"}));
+  EXPECT_TRUE(toolkit.inputMasked[0]);
   ASSERT_EQ(toolkit.saveDialogs.size(), 1u);
   const auto& dialog = toolkit.saveDialogs[0];
   EXPECT_EQ(dialog.Title, "Save Lines here");
@@ -213,7 +216,6 @@ TEST_F(LinesFileTest, SaveWritesWhereTheGmChose) {
   EXPECT_EQ(dialog.FilterIndex, 2);
   EXPECT_EQ(fs::path(dialog.FileName), Proposed());
 
-  EXPECT_FALSE(fs::exists(Proposed()));
   const auto bytes = ReadBytes(chosen);
   ASSERT_EQ(bytes.size(), 226u);
   EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 11), "abc       ");
@@ -223,12 +225,69 @@ TEST_F(LinesFileTest, SaveWritesWhereTheGmChose) {
   EXPECT_EQ(bytes[76 + 40], 3);
   EXPECT_EQ(bytes[126 + 6], 0xFF);
   EXPECT_EQ(bytes[126 + 7], 0xFF);
-  EXPECT_TRUE(toolkit.messages.empty());
+  EXPECT_EQ(ReadBytes(Proposed()), bytes);  // no longer the older lines
+  ASSERT_EQ(toolkit.messages.size(), 1u);
+  EXPECT_EQ(toolkit.messages[0].text,
+            "Lines saved to " + chosen.string() + "\nand to " + Proposed().string());
+  EXPECT_EQ(toolkit.messages[0].title, "Save Lines");
+  EXPECT_EQ(toolkit.messages[0].icon, ui::Icon::Information);
   EXPECT_FALSE(session.LeagueChanged);
 }
 
-TEST_F(LinesFileTest, ACancelledPromptSavesABlankPasswordAndACancelledDialogNothing) {
+TEST_F(LinesFileTest, SavingToTheProposedFileWritesItOnce) {
+  toolkit.inputs.push_back("abc");
+  toolkit.saveFiles.push_back((dir.Path() / "." / "Hawks.lns").string());
+  ASSERT_TRUE(lines::SaveLinesSub(session, toolkit, grid));
+  EXPECT_EQ(ReadBytes(Proposed()).size(), 226u);
+  EXPECT_EQ(toolkit.Texts(), std::vector<std::string>{"Lines saved to " +
+                                                      (dir.Path() / "." / "Hawks.lns").string()});
+}
+
+// The team's file of the application folder not written: the message says so.
+TEST_F(LinesFileTest, ATeamsFileThatCannotBeWrittenIsNamedInTheMessage) {
+  fs::create_directories(Proposed() / "inside");  // a folder where the file would go
+  const fs::path chosen = dir.Path() / "mine.lns";
+  toolkit.inputs.push_back("abc");
+  toolkit.saveFiles.push_back(chosen.string());
+  ASSERT_TRUE(lines::SaveLinesSub(session, toolkit, grid));
+  EXPECT_EQ(ReadBytes(chosen).size(), 226u);
+  ASSERT_EQ(toolkit.messages.size(), 1u);
+  const std::string& text = toolkit.messages[0].text;
+  EXPECT_EQ(text.rfind("Lines saved to " + chosen.string() + "\n" + Proposed().string() +
+                           " was not changed: ",
+                       0),
+            0u)
+      << text;
+}
+
+TEST_F(LinesFileTest, ANameWithoutAnExtensionGetsLns) {
+  const struct {
+    const char* typed;
+    const char* written;
+  } cases[] = {
+      {"mine", "mine.lns"}, {"mine.txt", "mine.txt"}, {"my.team/lines", "my.team/lines.lns"}};
+  fs::create_directories(dir.Path() / "my.team");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    toolkit = test::FakeToolkit{};
+    toolkit.inputs.push_back("");
+    toolkit.saveFiles.push_back((dir.Path() / c.typed).string());
+    ASSERT_TRUE(lines::SaveLinesSub(session, toolkit, grid));
+    EXPECT_EQ(ReadBytes(dir.Path() / c.written).size(), 226u);
+    EXPECT_EQ(
+        toolkit.messages[0].text.rfind("Lines saved to " + (dir.Path() / c.written).string(), 0),
+        0u);
+  }
+  EXPECT_FALSE(fs::exists(dir.Path() / "mine"));
+}
+
+TEST_F(LinesFileTest, CancelOnThePasswordCancelsAndAnEmptyOkSavesTenSpaces) {
   toolkit.saveFiles.push_back(Proposed().string());
+  EXPECT_FALSE(lines::SaveLinesSub(session, toolkit, grid));  // the prompt cancelled
+  EXPECT_TRUE(toolkit.saveDialogs.empty());
+  EXPECT_TRUE(fs::is_empty(dir.Path()));
+
+  toolkit.inputs.push_back("");
   ASSERT_TRUE(lines::SaveLinesSub(session, toolkit, grid));
   const auto bytes = ReadBytes(Proposed());
   ASSERT_EQ(bytes.size(), 226u);
@@ -246,6 +305,7 @@ TEST_F(LinesFileTest, AFailedWriteIsReportedAndLeavesTheOldFile) {
   failing.FailFrom(1);
   app::Session broken(dir.Path(), failing);
   broken.Teams = session.Teams;
+  toolkit.inputs = {"", ""};
   toolkit.saveFiles.push_back(Proposed().string());
 
   EXPECT_FALSE(lines::SaveLinesSub(broken, toolkit, grid));
@@ -298,6 +358,7 @@ TEST_F(LinesFileTest, PasswordsMatchExactly) {
     league::LineGrid saved;
     saved.Cells.fill(4);
     ASSERT_TRUE(lines::SaveLinesSub(session, toolkit, saved));
+    toolkit.messages.clear();
 
     grid.Cells.fill(9);
     const auto outcome = Import(Proposed());
@@ -305,7 +366,10 @@ TEST_F(LinesFileTest, PasswordsMatchExactly) {
       EXPECT_EQ(outcome, lines::ImportOutcome::Loaded);
       EXPECT_EQ(grid, saved);
       EXPECT_EQ(session.Teams[0].LinesSet, -1);
-      EXPECT_TRUE(toolkit.messages.empty());
+      ASSERT_EQ(toolkit.messages.size(), 1u);
+      EXPECT_EQ(toolkit.messages[0].text, "Lines loaded from " + Proposed().string());
+      EXPECT_EQ(toolkit.messages[0].title, "Import Lines");
+      EXPECT_EQ(toolkit.messages[0].icon, ui::Icon::Information);
     } else {
       EXPECT_EQ(outcome, lines::ImportOutcome::Refused);
       ASSERT_EQ(toolkit.messages.size(), 1u);
@@ -361,7 +425,7 @@ TEST_F(LinesFileTest, TheRosterPassMovesAndReportsPlayers) {
   EXPECT_EQ(Place(8).Status, 200);
   EXPECT_EQ(grid.At(0, 0), 8);
 
-  ASSERT_EQ(toolkit.messages.size(), 1u);
+  ASSERT_EQ(toolkit.messages.size(), 2u);
   EXPECT_EQ(toolkit.messages[0].text, "Put Veteran on waivers?");
   EXPECT_EQ(Transactions(),
             "Hawks assign Youngster to minors<BR><BR>\r\n"

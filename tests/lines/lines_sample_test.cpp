@@ -63,12 +63,16 @@ TEST(LinesOnTheSampleLeague, AutoMoveSaveLoadKeepAndReopen) {
   toolkit.inputs.push_back(password);
   toolkit.saveFiles.push_back((dir.Path() / "mine.lns").string());
   form->GetButton("cmdSaveLines").Click();
-  ASSERT_TRUE(toolkit.messages.empty());
+  ASSERT_EQ(toolkit.messages.size(), 1u);
+  EXPECT_EQ(toolkit.messages[0].text.rfind("Lines saved to ", 0), 0u) << toolkit.messages[0].text;
   EXPECT_EQ(std::filesystem::path(toolkit.saveDialogs[0].FileName).parent_path(), dir.Path());
 
+  toolkit.messages.clear();
   toolkit.openFiles.push_back((dir.Path() / "mine.lns").string());
   form->GetButton("cmdLoadLines").Click();
-  ASSERT_TRUE(toolkit.messages.empty()) << toolkit.messages[0].text;
+  ASSERT_EQ(toolkit.Texts(),
+            std::vector<std::string>{"Lines loaded from " + (dir.Path() / "mine.lns").string()});
+  toolkit.messages.clear();
   EXPECT_EQ(window->Grid(), edited);
 
   toolkit.answers.push_back(ui::Answer::Yes);

@@ -357,7 +357,8 @@ TEST_F(LinesWindowTest, KeepingCompleteLinesCommitsThem) {
   ASSERT_EQ(toolkit.messages.size(), 1u);
   EXPECT_EQ(toolkit.messages[0].text, "Keep Line Changes?");
   EXPECT_EQ(toolkit.messages[0].title, "Keep Changes");
-  EXPECT_EQ(toolkit.messages[0].buttons, ui::Buttons::YesNo);
+  EXPECT_EQ(toolkit.messages[0].buttons, ui::Buttons::YesNoCancel);
+  EXPECT_EQ(toolkit.messages[0].defaultButton, ui::Answer::Yes);
   EXPECT_TRUE(form->closed);
   EXPECT_EQ(TeamLines(), lines::NormalisedForTeam(lines::AutoLines(Slot())));
   EXPECT_EQ(session.Teams[0].LinesSet, -1);
@@ -388,14 +389,79 @@ TEST_F(LinesWindowTest, IncompleteLinesAreNotKept) {
   EXPECT_EQ(TeamLines(), committed);
   EXPECT_TRUE(window->LinesChanged());
 
-  // Closing the window now loses the changes, with a notice.
+  // The close box asks the same; Yes refuses the same way and keeps the window.
+  toolkit.answers.push_back(ui::Answer::Yes);
   form->CloseBox();
-  ASSERT_EQ(toolkit.messages.size(), 3u);
-  EXPECT_EQ(toolkit.messages[2].text, "Changes were not saved");
-  EXPECT_EQ(toolkit.messages[2].title, "Edit Lines");
-  EXPECT_EQ(toolkit.messages[2].icon, ui::Icon::Critical);
+  EXPECT_EQ(toolkit.Texts(),
+            (std::vector<std::string>{"Keep Line Changes?", "Lines are not complete",
+                                      "Keep Line Changes?", "Lines are not complete"}));
+  EXPECT_FALSE(form->closed);
+  EXPECT_TRUE(window->LinesChanged());
+
+  // No drops them without a further message.
+  toolkit.answers.push_back(ui::Answer::No);
+  form->CloseBox();
+  EXPECT_TRUE(form->closed);
+  EXPECT_EQ(toolkit.messages.size(), 5u);
   EXPECT_EQ(TeamLines(), committed);
   EXPECT_FALSE(session.LeagueChanged);
+}
+
+// Escape and the close box ask before anything is lost; Cancel comes back untouched.
+TEST_F(LinesWindowTest, CancelReturnsToTheEditorUntouched) {
+  StandardRoster();
+  Open();
+  form->GetButton("cmdAuto").Click();
+  const auto grid = window->Grid();
+  for (const bool closeBox : {true, false}) {
+    toolkit.messages.clear();
+    toolkit.answers.push_back(ui::Answer::Cancel);
+    closeBox ? form->CloseBox() : form->GetButton("cmdExit").Click();
+    EXPECT_EQ(toolkit.Texts(), std::vector<std::string>{"Keep Line Changes?"});
+    EXPECT_FALSE(form->closed);
+    EXPECT_TRUE(window->LinesChanged());
+    EXPECT_EQ(window->Grid(), grid);
+    EXPECT_EQ(TeamLines().At(0, 0), kNoPlayer);
+  }
+  // Then the close box with Yes keeps them.
+  toolkit.answers.push_back(ui::Answer::Yes);
+  form->CloseBox();
+  EXPECT_TRUE(form->closed);
+  EXPECT_EQ(TeamLines(), lines::NormalisedForTeam(grid));
+  EXPECT_TRUE(session.LeagueChanged);
+}
+
+// A release confirmed on the card counts as a change here: the GM is told where
+// the player goes, leaving asks, and keeping writes the mark to the team.
+TEST_F(LinesWindowTest, AReleaseOnTheCardIsAChangeThatKeepingWrites) {
+  for (const ui::Answer answer : {ui::Answer::Yes, ui::Answer::No}) {
+    SCOPED_TRACE(answer == ui::Answer::Yes ? "keep" : "drop");
+    StandardRoster();
+    ASSERT_TRUE(session.SaveTeam(0, 0).Ok());
+    session.LeagueChanged = false;
+    toolkit = test::FakeToolkit{};
+    toolkit.onShowModal = [&](ui::WindowId, int) { Place(session.CurrentPlayer).Released = 1; };
+    Open();
+    List().DblClick(Row(3));
+    ASSERT_EQ(toolkit.messages.size(), 1u);
+    EXPECT_EQ(toolkit.messages[0].text.rfind(league::Show(Place(3).PlayerName).substr(0, 4), 0),
+              0u);
+    EXPECT_NE(toolkit.messages[0].text.find("goes to the player pool when the game roster is "
+                                            "next kept"),
+              std::string::npos);
+    EXPECT_EQ(toolkit.messages[0].icon, ui::Icon::Information);
+    EXPECT_TRUE(window->LinesChanged());
+
+    toolkit.answers.push_back(answer);
+    form->GetButton("cmdExit").Click();  // the team's lines are empty: a release alone is kept
+    EXPECT_TRUE(form->closed);
+    EXPECT_EQ(toolkit.Texts().back(), "Keep Line Changes?");
+    const bool kept = answer == ui::Answer::Yes;
+    EXPECT_EQ(session.LeagueChanged, kept);
+    EXPECT_EQ(Place(3).Released, kept ? 1 : 0);
+    ASSERT_TRUE(session.LoadTeam(0, 0).Ok());
+    EXPECT_EQ(Place(3).Released, kept ? 1 : 0);  // in the working copy
+  }
 }
 
 TEST_F(LinesWindowTest, AnsweringNoDropsTheChanges) {
@@ -428,6 +494,7 @@ TEST_F(LinesWindowTest, LoadingALinesFileReplacesTheGridButNotTheTexts) {
 
   toolkit.openFiles.push_back(path.string());
   form->GetButton("cmdLoadLines").Click();
+  EXPECT_EQ(toolkit.Texts(), std::vector<std::string>{"Lines loaded from " + path.string()});
   EXPECT_EQ(window->Grid(), record.Lines);
   EXPECT_TRUE(window->LinesChanged());
   EXPECT_EQ(Cell(0).caption, Name(1));

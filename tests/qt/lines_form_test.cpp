@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTableWidget>
+#include <QPushButton>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 
 #include "app/session.h"
 #include "legibility.h"
+#include "lines/lines_window.h"
 #include "qt_environment.h"
 #include "support/temp_dir.h"
 #include "ui/qt/qt_controls.h"
@@ -250,6 +252,50 @@ TEST_F(QtLinesFormTest, KeyboardDropsAndUndo) {
   ASSERT_TRUE(opened);
   EXPECT_EQ(messages, std::vector<std::string>{"Keep Line Changes?"});
   EXPECT_EQ(session.Teams[0].Lines.At(4, 1), league::kNoPlayer);
+}
+
+// Escape and the close box ask the keep question while the work is still there;
+// Cancel comes back to it untouched, No then drops it.
+TEST_F(QtLinesFormTest, EscapeAndTheCloseBoxAskBeforeAnythingIsDiscarded) {
+  const auto form = ui::qt::BuildLinesForm(nullptr);
+  lines::Lines window(session, *form, toolkit);
+  window.Load();
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  ClickRow(Find<QTableWidget>(*form, "List2"), 3);
+  QTest::mouseClick(Cell(*form, 7), Qt::LeftButton);
+  ASSERT_TRUE(window.LinesChanged());
+  const league::LineGrid grid = window.Grid();
+
+  std::vector<QMessageBox::StandardButton> replies = {QMessageBox::Cancel, QMessageBox::Cancel,
+                                                      QMessageBox::No};
+  int asked = 0;
+  toolkit.answer = [&](QDialog& dialog) {
+    auto* box = qobject_cast<QMessageBox*>(&dialog);
+    if (box == nullptr) return 0;
+    ++asked;
+    EXPECT_EQ(box->text(), "Keep Line Changes?");
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(window.LinesChanged());
+    EXPECT_EQ(window.Grid(), grid);
+    EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(QMessageBox::Yes));
+    EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::Cancel));
+    box->button(replies[static_cast<std::size_t>(asked - 1)])->click();
+    return 0;
+  };
+  QTest::keyClick(form.get(), Qt::Key_Escape);
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(form->isVisible());
+  form->close();  // the close box
+  EXPECT_EQ(asked, 2);
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(Cell(*form, 7)->text().trimmed(), "Player 3");
+
+  QTest::keyClick(form.get(), Qt::Key_Escape);
+  EXPECT_EQ(asked, 3);  // and no "Changes were not saved" after No
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(session.Teams[0].Lines.At(1, 2), league::kNoPlayer);
+  EXPECT_FALSE(session.LeagueChanged);
 }
 
 }  // namespace

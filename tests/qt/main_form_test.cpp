@@ -175,8 +175,8 @@ TEST_F(QtMainFormTest, LoadAsksWithARealQuestionBoxThenOffersTheLeagueFiles) {
   EXPECT_EQ(title, "Save League");
   EXPECT_EQ(icon, QMessageBox::Question);
   EXPECT_EQ(buttons, QMessageBox::Yes | QMessageBox::No);
-  EXPECT_EQ(filters, (QStringList{"All Files (*.*)", "ORB Files (*.tms)"}));
-  EXPECT_EQ(preselected, "ORB Files (*.tms)");
+  EXPECT_EQ(filters, (QStringList{"All Files (*.*)", "League Files (*.tms)"}));
+  EXPECT_EQ(preselected, "League Files (*.tms)");
   EXPECT_TRUE(session.LeagueChanged);  // cancelled: nothing changed
 }
 
@@ -207,6 +207,74 @@ TEST_F(QtMainFormTest, AboutOpensAsAModalWindowOverTheMainWindow) {
 TEST_F(QtMainFormTest, ExitClosesTheWindow) {
   Action("mnuExit")->trigger();
   EXPECT_FALSE(form.isVisible());
+}
+
+// The close box asks to save a changed league before the program ends: Escape
+// on the question (or Cancel, its default) keeps it open; Yes saves and closes.
+TEST_F(QtMainFormTest, TheCloseBoxAsksToSaveAChangedLeague) {
+  session.League.LeagueName.Store("Renamed");
+  session.LeagueChanged = true;
+  int asked = 0;
+  bool escape = true;
+  toolkit.answer = [&](QDialog& dialog) {
+    auto* box = qobject_cast<QMessageBox*>(&dialog);
+    if (box == nullptr) return 0;
+    ++asked;
+    EXPECT_EQ(box->text(), "Save Current League?");
+    EXPECT_EQ(box->windowTitle(), "Save League");
+    EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()),
+              box->button(QMessageBox::Cancel));
+    EXPECT_TRUE(form.isVisible());
+    if (escape) {
+      QTest::keyClick(box, Qt::Key_Escape);
+    } else {
+      box->button(QMessageBox::Yes)->click();
+    }
+    return 0;
+  };
+  form.close();
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_TRUE(session.LeagueChanged);
+
+  escape = false;
+  form.close();
+  EXPECT_EQ(asked, 2);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_FALSE(session.LeagueChanged);  // saved
+}
+
+// Exactly one team entry looks selected, the current team, named at the foot;
+// the arrow keys move it as clicks do.
+TEST_F(QtMainFormTest, OneCurrentTeamFollowsClicksAndArrows) {
+  QListWidget* first = List("lstTeams(0)");
+  QListWidget* second = List("lstTeams(1)");
+  auto* status = form.findChild<QLabel*>(app::kCurrentTeamLabel);
+  ASSERT_NE(status, nullptr);
+  ASSERT_GE(second->count(), 2);
+  auto name = [&](QListWidget* list, int row) {
+    return "Current team: " + list->item(row)->text().trimmed();
+  };
+  EXPECT_TRUE(first->selectedItems().isEmpty());
+  EXPECT_EQ(second->currentRow(), 0);
+  EXPECT_EQ(status->text(), name(second, 0));
+  EXPECT_TRUE(status->isVisible());
+
+  QTest::mouseClick(first->viewport(), Qt::LeftButton, {},
+                    first->visualItemRect(first->item(0)).center());
+  EXPECT_EQ(session.CurrentTeam, form.GetList("lstTeams", 0).ItemData(0));
+  EXPECT_TRUE(second->selectedItems().isEmpty());
+  EXPECT_EQ(status->text(), name(first, 0));
+
+  second->setFocus();
+  QTest::keyClick(second, Qt::Key_Down);
+  const int row = second->currentRow();
+  ASSERT_GE(row, 0);
+  EXPECT_EQ(session.CurrentTeam, form.GetList("lstTeams", 1).ItemData(row));
+  EXPECT_TRUE(first->selectedItems().isEmpty());
+  EXPECT_EQ(second->selectedItems().size(), 1);
+  EXPECT_EQ(status->text(), name(second, row));
 }
 
 }  // namespace

@@ -14,8 +14,8 @@
 namespace {
 
 TEST(ConvertFilter, PairsBecomeQtNameFilters) {
-  EXPECT_EQ(ui::qt::ConvertFilter("All Files|*.*|ORB Files|*.tms"),
-            (QStringList{"All Files (*.*)", "ORB Files (*.tms)"}));
+  EXPECT_EQ(ui::qt::ConvertFilter("All Files|*.*|League Files|*.tms"),
+            (QStringList{"All Files (*.*)", "League Files (*.tms)"}));
   EXPECT_EQ(ui::qt::ConvertFilter("Lines|*.lns;*.txt"), QStringList{"Lines (*.lns *.txt)"});
   EXPECT_TRUE(ui::qt::ConvertFilter("").isEmpty());
 }
@@ -112,11 +112,11 @@ TEST(QtToolkitFiles, OpenDialogHasTitleFiltersAndPreselection) {
     mode = files.acceptMode();
     return int(QDialog::Rejected);
   };
-  ui::FileDialogOptions options{"Load League", "All Files|*.*|ORB Files|*.tms", 2, ""};
+  ui::FileDialogOptions options{"Load League", "All Files|*.*|League Files|*.tms", 2, ""};
   EXPECT_EQ(toolkit.ShowOpen(options), "");  // cancelled
   EXPECT_EQ(title, "Load League");
-  EXPECT_EQ(filters, (QStringList{"All Files (*.*)", "ORB Files (*.tms)"}));
-  EXPECT_EQ(selected, "ORB Files (*.tms)");
+  EXPECT_EQ(filters, (QStringList{"All Files (*.*)", "League Files (*.tms)"}));
+  EXPECT_EQ(selected, "League Files (*.tms)");
   EXPECT_EQ(mode, QFileDialog::AcceptOpen);
 
   toolkit.answer = [&](QDialog& dialog) {

@@ -130,6 +130,46 @@ TEST_F(QtRosterTest, DoubleClickOpensThePlayerCardWhichReleasesThePlayer) {
   EXPECT_TRUE(session.TeamSlots[0].Places[12].IsEmpty());
 }
 
+// Escape and the close box ask the keep question while the work is still there;
+// Cancel comes back to it untouched.
+TEST_F(QtRosterTest, EscapeAndTheCloseBoxAskBeforeAnythingIsDiscarded) {
+  QTest::mouseClick(List(2)->viewport(), Qt::LeftButton, {}, Row(List(2), 0));  // Adams
+  QTest::mouseClick(Button("cmdMovePlayer(0)"), Qt::LeftButton);
+  const QStringList scratches = Texts(List(1));
+  std::vector<QMessageBox::StandardButton> replies = {QMessageBox::Cancel, QMessageBox::Cancel,
+                                                      QMessageBox::Yes};
+  int asked = 0;
+  toolkit.answer = [&](QDialog& dialog) {
+    auto* box = qobject_cast<QMessageBox*>(&dialog);
+    if (box == nullptr) return 0;
+    if (box->text() != "Keep Roster Changes?") {  // "Roster not complete"
+      box->button(QMessageBox::Ok)->click();
+      return 0;
+    }
+    ++asked;
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(window->RosterChanged());
+    EXPECT_EQ(Texts(List(1)), scratches);
+    EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(QMessageBox::Yes));
+    EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::Cancel));
+    box->button(replies[static_cast<std::size_t>(asked - 1)])->click();
+    return 0;
+  };
+  QTest::keyClick(form.get(), Qt::Key_Escape);
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(form->isVisible());
+  form->close();  // the close box
+  EXPECT_EQ(asked, 2);
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(Texts(List(1)), scratches);
+  EXPECT_EQ(session.TeamSlots[0].Places[1].Status, 200);
+
+  QTest::keyClick(form.get(), Qt::Key_Escape);
+  EXPECT_EQ(asked, 3);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(session.TeamSlots[0].Places[1].Status, 100);  // kept
+}
+
 TEST_F(QtRosterTest, ThePanelTakesASkillCorrectionOnEnter) {
   QTest::mouseClick(List(1)->viewport(), Qt::LeftButton, {}, Row(List(1), 1));  // Young
   auto* df = form->findChild<QLineEdit*>("txtRating(9)");

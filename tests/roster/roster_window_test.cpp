@@ -234,6 +234,7 @@ struct LeaveCase {
   bool closeBox;                      // leave by the close box instead of cmdExit
   std::vector<std::string> messages;  // texts shown, in order
   bool kept;
+  bool closed = true;
 };
 
 class LeaveTest : public RosterTest, public ::testing::WithParamInterface<LeaveCase> {};
@@ -252,7 +253,8 @@ TEST_P(LeaveTest, AsksToKeepAndWarnsAsTheCaseNeeds) {
   toolkit.answers.assign(c.answers.begin(), c.answers.end());
   c.closeBox ? form.CloseBox() : Exit();
 
-  EXPECT_TRUE(form.closed);
+  EXPECT_EQ(form.closed, c.closed);
+  EXPECT_EQ(window->RosterChanged(), c.change && !c.closed);  // Cancel keeps the work
   EXPECT_EQ(toolkit.Texts(), c.messages);
   EXPECT_EQ(Place(0).Status, c.kept ? 100 : 200);
   EXPECT_EQ(Place(20).Status, c.kept && !c.scratchTwo ? 200 : 100);
@@ -276,7 +278,31 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Keep Roster Changes?", "Roster not complete"},
                   true},
         LeaveCase{"Discard", true, false, {ui::Answer::No}, false, {"Keep Roster Changes?"}, false},
-        LeaveCase{"CloseBox", true, false, {}, true, {"Changes were not saved"}, false},
+        LeaveCase{"Cancel",
+                  true,
+                  false,
+                  {ui::Answer::Cancel},
+                  false,
+                  {"Keep Roster Changes?"},
+                  false,
+                  false},
+        LeaveCase{
+            "CloseBoxKeep", true, false, {ui::Answer::Yes}, true, {"Keep Roster Changes?"}, true},
+        LeaveCase{"CloseBoxDiscard",
+                  true,
+                  false,
+                  {ui::Answer::No},
+                  true,
+                  {"Keep Roster Changes?"},
+                  false},
+        LeaveCase{"CloseBoxCancel",
+                  true,
+                  false,
+                  {ui::Answer::Cancel},
+                  true,
+                  {"Keep Roster Changes?"},
+                  false,
+                  false},
         LeaveCase{"CloseBoxUnchanged", false, false, {}, true, {}, false}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
@@ -289,7 +315,8 @@ TEST_F(RosterTest, LeavingMessagesCarryTheirTitlesAndIcons) {
   Exit();
   ASSERT_EQ(toolkit.messages.size(), 2u);
   EXPECT_EQ(toolkit.messages[0].title, "Keep Changes");
-  EXPECT_EQ(toolkit.messages[0].buttons, ui::Buttons::YesNo);
+  EXPECT_EQ(toolkit.messages[0].buttons, ui::Buttons::YesNoCancel);
+  EXPECT_EQ(toolkit.messages[0].defaultButton, ui::Answer::Yes);
   EXPECT_EQ(toolkit.messages[1].text, "Roster not complete");
   EXPECT_EQ(toolkit.messages[1].title, "Edit Roster");
   EXPECT_EQ(toolkit.messages[1].icon, ui::Icon::Critical);

@@ -94,6 +94,7 @@ TEST_F(CommitTest, AnsweringNoKeepsHimAmongTheScratches) {
   EXPECT_EQ(toolkit.messages[1].text, "Put D6 on waivers?");
   EXPECT_EQ(toolkit.messages[1].title, "Keep changes?");
   EXPECT_EQ(toolkit.messages[1].buttons, ui::Buttons::YesNo);
+  EXPECT_EQ(toolkit.messages[1].defaultButton, ui::Answer::No);
   EXPECT_FALSE(std::filesystem::exists(Swap("swp.tr")));
 }
 

@@ -76,6 +76,14 @@ void FakeForm::Close() {
   ++closeCount;
 }
 
+void FakeForm::CloseBox() {
+  if (OnQueryUnload && !OnQueryUnload()) {
+    ++closesRefused;
+    return;
+  }
+  Close();
+}
+
 template <class T>
 T& FakeForm::Get(std::map<std::string, std::unique_ptr<T>>& map, std::string_view name, int index) {
   auto& slot = map[ui::ControlName(name, index)];
@@ -101,8 +109,8 @@ FakeMenu& FakeForm::GetMenu(std::string_view n) { return Get(menus_, n, -1); }
 FakeTable& FakeForm::GetTable(std::string_view n, int i) { return Get(tables_, n, i); }
 
 ui::Answer FakeToolkit::MsgBox(const std::string& text, const std::string& title, ui::Icon icon,
-                               ui::Buttons buttons) {
-  messages.push_back({text, title, icon, buttons});
+                               ui::Buttons buttons, std::optional<ui::Answer> defaultButton) {
+  messages.push_back({text, title, icon, buttons, ui::DefaultAnswer(buttons, defaultButton)});
   if (buttons == ui::Buttons::Ok) return ui::Answer::Ok;
   if (answers.empty()) return ui::Answer::No;
   const ui::Answer a = answers.front();
@@ -112,7 +120,18 @@ ui::Answer FakeToolkit::MsgBox(const std::string& text, const std::string& title
 
 std::string FakeToolkit::InputBox(const std::string& prompt, const std::string& title) {
   inputPrompts.emplace_back(prompt, title);
+  inputMasked.push_back(false);
   if (inputs.empty()) return "";
+  std::string s = inputs.front();
+  inputs.pop_front();
+  return s;
+}
+
+std::optional<std::string> FakeToolkit::PasswordBox(const std::string& prompt,
+                                                    const std::string& title) {
+  inputPrompts.emplace_back(prompt, title);
+  inputMasked.push_back(true);
+  if (inputs.empty()) return std::nullopt;
   std::string s = inputs.front();
   inputs.pop_front();
   return s;

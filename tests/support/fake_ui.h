@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -165,8 +166,9 @@ class FakeForm : public ui::Form {
   void SetCaption(const std::string& c) override { caption = c; }
   std::string Caption() const override { return caption; }
   void Close() override;
-  // The close box: OnUnload, then the window is gone.
-  void CloseBox() { Close(); }
+  // The close box (or Escape): OnQueryUnload may keep the window open; else
+  // OnUnload, then the window is gone.
+  void CloseBox();
 
   FakeLabel& GetLabel(std::string_view name, int index = -1) override;
   FakeList& GetList(std::string_view name, int index = -1) override;
@@ -181,6 +183,7 @@ class FakeForm : public ui::Form {
   bool closed = false;
   int closeCount = 0;
   ui::Control* focused = nullptr;  // the control given the focus last
+  int closesRefused = 0;  // close-box requests OnQueryUnload turned down
 
  private:
   template <class T>
@@ -198,19 +201,23 @@ struct ShownMessage {
   std::string text, title;
   ui::Icon icon;
   ui::Buttons buttons;
+  ui::Answer defaultButton;  // what Enter would press
 };
 
 class FakeToolkit : public ui::Toolkit {
  public:
   ui::Answer MsgBox(const std::string& text, const std::string& title, ui::Icon icon,
-                    ui::Buttons buttons) override;
+                    ui::Buttons buttons, std::optional<ui::Answer> defaultButton = {}) override;
   std::string InputBox(const std::string& prompt, const std::string& title) override;
+  std::optional<std::string> PasswordBox(const std::string& prompt,
+                                         const std::string& title) override;
   std::string ShowOpen(const ui::FileDialogOptions& options) override;
   std::string ShowSave(const ui::FileDialogOptions& options) override;
   void ShowModal(ui::WindowId window, int argument = 0) override;
 
-  // Scripted answers, taken in order. With none left, a Yes/No question gets
-  // No, an input box or a file dialog is cancelled (the empty text).
+  // Scripted answers, taken in order. With none left, a question gets No, an
+  // input box, a password box or a file dialog is cancelled. The input and
+  // password boxes take their answers from `inputs`.
   std::deque<ui::Answer> answers;
   std::deque<std::string> inputs;
   std::deque<std::string> openFiles, saveFiles;
@@ -219,6 +226,7 @@ class FakeToolkit : public ui::Toolkit {
 
   std::vector<ShownMessage> messages;
   std::vector<std::pair<std::string, std::string>> inputPrompts;  // prompt, title
+  std::vector<bool> inputMasked;                                  // per prompt: a password box
   std::vector<ui::FileDialogOptions> openDialogs, saveDialogs;
   std::vector<std::pair<ui::WindowId, int>> modals;
 

@@ -20,7 +20,7 @@ namespace ui::qt {
 
 namespace {
 
-constexpr QSize kArea(620, 440);
+constexpr QSize kArea(620, 468);
 
 class BackdropArea : public QWidget {
  public:
@@ -148,6 +148,14 @@ void QtMainForm::BuildControls(QWidget* area) {
           " background: #2f6fd0; color: white; }");
     }
   }
+
+  // The status line: the team the commands act on, shown or not in the lists.
+  QLabel* status =
+      controls_->AddLabel(area, app::kCurrentTeamLabel, -1, QRect(36, 428, 548, 28), {}, {});
+  QFont statusFont = status->font();
+  statusFont.setPointSize(11);
+  status->setFont(statusFont);
+  status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void QtMainForm::ShowCentred() {
@@ -164,9 +172,20 @@ void QtMainForm::ShowCentred() {
 void QtMainForm::SetCaption(const std::string& caption) { setWindowTitle(ToQt(caption)); }
 std::string QtMainForm::Caption() const { return FromQt(windowTitle()); }
 
-void QtMainForm::Close() { close(); }
+void QtMainForm::Close() {
+  closingFromCode_ = true;
+  close();
+  closingFromCode_ = false;
+}
 
 void QtMainForm::closeEvent(QCloseEvent* event) {
+  if (!unloaded_ && !closingFromCode_ && OnQueryUnload) {
+    const std::function<bool()> query = OnQueryUnload;
+    if (!query()) {
+      event->ignore();
+      return;
+    }
+  }
   if (!unloaded_) {
     unloaded_ = true;
     if (OnUnload) {

@@ -21,7 +21,8 @@ class QtMainForm : public QMainWindow, public ui::Form {
 
   void SetCaption(const std::string& caption) override;
   std::string Caption() const override;
-  // OnUnload, then the window closes, which ends the program.
+  // OnUnload, then the window closes, which ends the program. The close box
+  // asks OnQueryUnload first.
   void Close() override;
   ui::Label& GetLabel(std::string_view name, int index = -1) override;
   ui::ListBox& GetList(std::string_view name, int index = -1) override;
@@ -41,6 +42,7 @@ class QtMainForm : public QMainWindow, public ui::Form {
 
   std::unique_ptr<ControlSet> controls_;
   bool unloaded_ = false;
+  bool closingFromCode_ = false;
 };
 
 }  // namespace ui::qt

@@ -77,7 +77,15 @@ void QtForm::Close() {
   done(QDialog::Rejected);
 }
 
-void QtForm::reject() { Close(); }
+void QtForm::reject() {
+  if (unloading_) return;
+  // Ask before anything is discarded; the window class may say no (Cancel).
+  if (OnQueryUnload) {
+    const std::function<bool()> query = OnQueryUnload;
+    if (!query()) return;
+  }
+  Close();
+}
 
 ui::Label& QtForm::GetLabel(std::string_view n, int i) { return controls_->Label(n, i); }
 ui::ListBox& QtForm::GetList(std::string_view n, int i) { return controls_->List(n, i); }
@@ -89,7 +97,8 @@ ui::MenuItem& QtForm::GetMenu(std::string_view n) { return controls_->Menu(n); }
 ui::Table& QtForm::GetTable(std::string_view n, int i) { return controls_->Table(n, i); }
 
 void QtForm::closeEvent(QCloseEvent* event) {
-  // The close box: QDialog turns it into reject(), which unloads like Close().
+  // The close box: QDialog turns it into reject(), and ignores the event when
+  // the window is still open afterwards.
   QDialog::closeEvent(event);
 }
 

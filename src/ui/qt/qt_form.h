@@ -74,7 +74,8 @@ class QtForm : public QDialog, public ui::Form {
   ui::MenuItem& GetMenu(std::string_view name) override;
   ui::Table& GetTable(std::string_view name, int index = -1) override;
 
-  // Escape and the close box end here: the same way as Close().
+  // Escape and the close box end here: OnQueryUnload may keep the window open,
+  // else the same way as Close().
   void reject() override;
 
  protected:

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <utility>
@@ -39,8 +40,26 @@ QWidget* QtToolkit::DialogParent() const {
 
 int QtToolkit::ExecDialog(QDialog& dialog) { return dialog.exec(); }
 
+namespace {
+
+QMessageBox::StandardButton ToQtButton(ui::Answer answer) {
+  switch (answer) {
+    case ui::Answer::Ok:
+      return QMessageBox::Ok;
+    case ui::Answer::Yes:
+      return QMessageBox::Yes;
+    case ui::Answer::No:
+      return QMessageBox::No;
+    case ui::Answer::Cancel:
+      return QMessageBox::Cancel;
+  }
+  return QMessageBox::Ok;
+}
+
+}  // namespace
+
 ui::Answer QtToolkit::MsgBox(const std::string& text, const std::string& title, ui::Icon icon,
-                             ui::Buttons buttons) {
+                             ui::Buttons buttons, std::optional<ui::Answer> defaultButton) {
   QMessageBox::Icon qtIcon = QMessageBox::NoIcon;
   switch (icon) {
     case ui::Icon::None:
@@ -55,28 +74,54 @@ ui::Answer QtToolkit::MsgBox(const std::string& text, const std::string& title, 
       qtIcon = QMessageBox::Critical;
       break;
   }
-  const bool yesNo = buttons == ui::Buttons::YesNo;
-  QMessageBox box(qtIcon, ToQt(title), ToQt(text),
-                  yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, DialogParent());
+  QMessageBox::StandardButtons shown = QMessageBox::Ok;
+  QMessageBox::StandardButton escape = QMessageBox::Ok;
+  if (buttons == ui::Buttons::YesNo) {
+    shown = QMessageBox::Yes | QMessageBox::No;
+    escape = QMessageBox::No;
+  } else if (buttons == ui::Buttons::YesNoCancel) {
+    shown = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    escape = QMessageBox::Cancel;
+  }
+  QMessageBox box(qtIcon, ToQt(title), ToQt(text), shown, DialogParent());
   box.setTextFormat(Qt::PlainText);
-  box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
-  box.setEscapeButton(yesNo ? QMessageBox::No : QMessageBox::Ok);
+  box.setDefaultButton(ToQtButton(ui::DefaultAnswer(buttons, defaultButton)));
+  box.setEscapeButton(escape);
   const int code = ExecDialog(box);
-  if (!yesNo) return ui::Answer::Ok;
+  if (buttons == ui::Buttons::Ok) return ui::Answer::Ok;
   QAbstractButton* clicked = box.clickedButton();
   const QMessageBox::StandardButton answer = clicked != nullptr
                                                  ? box.standardButton(clicked)
                                                  : static_cast<QMessageBox::StandardButton>(code);
-  return answer == QMessageBox::Yes ? ui::Answer::Yes : ui::Answer::No;
+  switch (answer) {
+    case QMessageBox::Yes:
+      return ui::Answer::Yes;
+    case QMessageBox::No:
+      return ui::Answer::No;
+    default:
+      // A box closed without a button is the escape answer.
+      return buttons == ui::Buttons::YesNoCancel ? ui::Answer::Cancel : ui::Answer::No;
+  }
+}
+
+std::optional<std::string> QtToolkit::AskText(const std::string& prompt, const std::string& title,
+                                              bool masked) {
+  QInputDialog dialog(DialogParent());
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setTextEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+  dialog.setWindowTitle(ToQt(title));
+  dialog.setLabelText(ToQt(prompt));
+  if (ExecDialog(dialog) != QDialog::Accepted) return std::nullopt;
+  return FromQt(dialog.textValue());
 }
 
 std::string QtToolkit::InputBox(const std::string& prompt, const std::string& title) {
-  QInputDialog dialog(DialogParent());
-  dialog.setInputMode(QInputDialog::TextInput);
-  dialog.setWindowTitle(ToQt(title));
-  dialog.setLabelText(ToQt(prompt));
-  if (ExecDialog(dialog) != QDialog::Accepted) return "";
-  return FromQt(dialog.textValue());
+  return AskText(prompt, title, false).value_or(std::string());
+}
+
+std::optional<std::string> QtToolkit::PasswordBox(const std::string& prompt,
+                                                  const std::string& title) {
+  return AskText(prompt, title, true);
 }
 
 std::string QtToolkit::FileDialog(const ui::FileDialogOptions& options, bool save) {

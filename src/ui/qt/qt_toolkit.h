@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "ui/ui.h"
 
@@ -15,8 +16,8 @@ class QDialog;
 
 namespace ui::qt {
 
-// "All Files|*.*|ORB Files|*.tms" as Qt's name filters:
-// {"All Files (*.*)", "ORB Files (*.tms)"}; patterns separated by ';' become blank-separated.
+// "All Files|*.*|League Files|*.tms" as Qt's name filters:
+// {"All Files (*.*)", "League Files (*.tms)"}; patterns separated by ';' become blank-separated.
 QStringList ConvertFilter(const std::string& filter);
 
 class QtToolkit : public ui::Toolkit {
@@ -35,8 +36,10 @@ class QtToolkit : public ui::Toolkit {
   void SetStartFolder(const QString& folder) { startFolder_ = folder; }
 
   ui::Answer MsgBox(const std::string& text, const std::string& title, ui::Icon icon,
-                    ui::Buttons buttons) override;
+                    ui::Buttons buttons, std::optional<ui::Answer> defaultButton = {}) override;
   std::string InputBox(const std::string& prompt, const std::string& title) override;
+  std::optional<std::string> PasswordBox(const std::string& prompt,
+                                         const std::string& title) override;
   std::string ShowOpen(const ui::FileDialogOptions& options) override;
   std::string ShowSave(const ui::FileDialogOptions& options) override;
   void ShowModal(ui::WindowId window, int argument = 0) override;
@@ -50,6 +53,8 @@ class QtToolkit : public ui::Toolkit {
 
  private:
   std::string FileDialog(const ui::FileDialogOptions& options, bool save);
+  std::optional<std::string> AskText(const std::string& prompt, const std::string& title,
+                                     bool masked);
 
   QPointer<QWidget> mainWindow_;
   QString startFolder_;
