@@ -301,12 +301,16 @@ void Lines::ShowAtAGlance() {
 
   // The weakest unit of each kind (even strength, power play, penalty kill) stands out.
   for (int group = 0; group < 3; ++group) {
-    int weakest = 4 * group;
+    int weakest = 4 * group, strongest = 4 * group;
     for (int r = 4 * group + 1; r < 4 * group + 4; ++r) {
-      if (strength[static_cast<std::size_t>(r)].Overall <
-          strength[static_cast<std::size_t>(weakest)].Overall)
-        weakest = r;
+      const int overall = strength[static_cast<std::size_t>(r)].Overall;
+      if (overall < strength[static_cast<std::size_t>(weakest)].Overall) weakest = r;
+      if (overall > strength[static_cast<std::size_t>(strongest)].Overall) strongest = r;
     }
+    // Four equal units have no weakest.
+    if (strength[static_cast<std::size_t>(weakest)].Overall ==
+        strength[static_cast<std::size_t>(strongest)].Overall)
+      weakest = -1;
     for (int r = 4 * group; r < 4 * group + 4; ++r) {
       const auto& figures = strength[static_cast<std::size_t>(r)];
       const auto& row = glance_[static_cast<std::size_t>(r)];

@@ -548,6 +548,8 @@ TEST_F(LinesWindowTest, UnitStrengthBesideTheTitlesAndAllTwelveUnitsStayCurrent)
   };
   EXPECT_EQ(form->GetLabel("lblUnitCode", 9).caption, "K2");
   EXPECT_EQ(form->GetLabel("lblUnitStrength", 0).caption, "OV 0  OF 0  DF 0");
+  for (int r = 0; r < 12; ++r)  // nothing to tell apart yet
+    EXPECT_EQ(form->GetLabel("lblUnitCode", r).color, ui::kWhite) << r;
   expectAll("on opening");
   form->GetButton("cmdAuto").Click();
   EXPECT_NE(form->GetLabel("lblUnitOV", 0).caption, "0");

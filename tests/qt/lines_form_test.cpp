@@ -10,8 +10,8 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QTableWidget>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -214,6 +214,10 @@ TEST_F(QtLinesFormTest, KeyboardDropsAndUndo) {
     EXPECT_EQ(Find<QLabel>(dialog, "lblPlayerPos(1)")->text(), "C");  // a centre on a wing
     EXPECT_EQ(Find<QLabel>(dialog, "lblUnitCode(4)")->text(), "P1");
     EXPECT_EQ(list->item(list->currentRow(), 3)->text(), "1");
+    // Alt+T ("Select Player") brings the keyboard back to the list.
+    QTest::keyClick(Cell(dialog, 1), Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    EXPECT_EQ(Find<QLabel>(dialog, "Label8")->accessibleName(), "Select Player");
 
     // A row of the list dropped on a place, then one place dragged onto another.
     auto drop = [&](QMimeData* mime, int n) {

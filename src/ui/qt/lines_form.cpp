@@ -151,7 +151,10 @@ std::unique_ptr<QtForm> BuildLinesForm(QWidget* parent) {
 
   // The player list, its filters and the view buttons on the right.
   const int listX = 556, listWidth = 380;
-  Caption(f.AddLabel("Label8", -1, QRect(listX, 52, listWidth, 18)));
+  // Alt+T takes the keyboard back to the list from anywhere in the window.
+  QLabel* selectPlayer =
+      f.AddLabel("Label8", -1, QRect(listX, 52, listWidth, 18), "Selec&t Player");
+  Caption(selectPlayer);
   // Alt keys clear of the buttons' A, L, S and X.
   const char* const filters[5] = {"&C", "L&W", "&RW", "&D", "&G"};
   const char* const filterNames[5] = {"Show centres", "Show left wings", "Show right wings",
@@ -167,6 +170,7 @@ std::unique_ptr<QtForm> BuildLinesForm(QWidget* parent) {
   // a place on the lines, and his card opens with a double-click.
   list->installEventFilter(new SwallowEnter(list));
   list->setTabKeyNavigation(false);  // Tab leaves the list for the places
+  selectPlayer->setBuddy(list);
 
   // Room for the number of empty places the window adds to a view's caption.
   QAbstractButton* views[3] = {f.AddOption("optEven", -1, QRect(listX, 330, 138, 28),

@@ -291,9 +291,16 @@ void QtLabel::SetToolTip(const std::string& tip) { widget_->setToolTip(ToQt(tip)
 
 void QtLabel::SetCaption(const std::string& caption) {
   caption_ = caption;
-  const QString shown = ToQt(caption);
+  QString shown = ToQt(caption);
+  // A caption that names another control (its buddy) keeps the Alt key its form gave it.
+  if (mnemonic_.isNull()) mnemonic_ = MnemonicOf(shown);
+  if (widget_->buddy() != nullptr) shown = KeepMnemonic(shown, mnemonic_);
   widget_->setText(shown);
-  if (!fixedName_) widget_->setAccessibleName(shown.trimmed());
+  if (!fixedName_) {
+    QString spoken = shown.trimmed();
+    if (!MnemonicOf(spoken).isNull()) spoken.remove(spoken.indexOf('&'), 1);
+    widget_->setAccessibleName(spoken);
+  }
 }
 
 std::string QtLabel::Caption() const { return caption_; }

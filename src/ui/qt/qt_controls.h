@@ -114,6 +114,7 @@ class QtLabel : public ui::Label {
   QPointer<ClickLabel> widget_;
   std::string caption_;
   bool fixedName_;
+  QChar mnemonic_;
 };
 
 class QtList : public ui::ListBox {
