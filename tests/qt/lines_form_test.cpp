@@ -123,6 +123,7 @@ TEST_F(QtLinesFormTest, ViewsACellClickAndModalDialogs) {
     QTest::mouseClick(even, Qt::LeftButton);
     for (int n = 0; n < 23; ++n) EXPECT_FALSE(Cell(dialog, n)->isHidden()) << n;
     EXPECT_TRUE(Find<QLabel>(dialog, "Label1(0)")->font().bold());
+    EXPECT_TRUE(Cut(dialog).isEmpty()) << Cut(dialog).join(", ").toStdString();  // a bold title
 
     // Pick a player, put him on the second line's right wing.
     auto* list = Find<QTableWidget>(dialog, "List2");

@@ -15,15 +15,15 @@ namespace ui::qt {
 
 namespace {
 
-constexpr QSize kSize(1196, 548);
+constexpr QSize kSize(1224, 548);
 
 // The unit blocks: two columns of cells, two bands of units. Each cell has the
 // player's position code beside it when he stands out of position, and each unit
 // title its strength.
 constexpr int kCaptionX = 12, kCaptionWidth = 30;
-constexpr int kBlockX[2] = {46, 300};
-constexpr int kBlockWidth = 214, kMarkWidth = 28, kTitleWidth = 128;
-constexpr int kBlockPitch = kBlockWidth + 2 + kMarkWidth;
+constexpr int kBlockX[2] = {46, 312};
+// The title has room for its bold face (the focused unit), the strength for its widest figures.
+constexpr int kBlockWidth = 214, kMarkWidth = 28, kTitleWidth = 144, kHeaderWidth = 260;
 constexpr int kBandY[2] = {52, 190};  // unit title; the five cells follow
 constexpr int kRowStep = 22, kCellHeight = 20;
 
@@ -117,7 +117,7 @@ std::unique_ptr<QtForm> BuildLinesForm(QWidget* parent) {
     const int y = kBandY[k / 2];
     Caption(f.AddLabel("Label1", k, QRect(x, y, kTitleWidth, 18)), 9, false);
     QLabel* strength = f.AddLabel("lblUnitStrength", k,
-                                  QRect(x + kTitleWidth + 2, y, kBlockPitch - kTitleWidth - 2, 18));
+                                  QRect(x + kTitleWidth + 2, y, kHeaderWidth - kTitleWidth - 2, 18));
     SetFont(strength, 8, false);
     strength->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     strength->setToolTip("The unit's average overall, offence and defence ratings");
@@ -150,7 +150,7 @@ std::unique_ptr<QtForm> BuildLinesForm(QWidget* parent) {
   }
 
   // The player list, its filters and the view buttons on the right.
-  const int listX = 556, listWidth = 380;
+  const int listX = 584, listWidth = 380;
   // Alt+T takes the keyboard back to the list from anywhere in the window.
   QLabel* selectPlayer =
       f.AddLabel("Label8", -1, QRect(listX, 52, listWidth, 18), "Selec&t Player");
@@ -232,7 +232,7 @@ std::unique_ptr<QtForm> BuildLinesForm(QWidget* parent) {
   f.AddButton("cmdExit", -1, QRect(kSize.width() - 142, buttonY, 130, 34), "E&xit", "Exit");
 
   // The twelve units at a glance, right of the list: code, the three figures, a bar.
-  const int glanceX = 950;
+  const int glanceX = 978;
   Caption(f.AddLabel("lblGlance", -1, QRect(glanceX, 52, 228, 18)));
   const int glanceColumnX[5] = {0, 32, 62, 92, 124};
   const int glanceColumnWidth[5] = {30, 28, 28, 28, 104};
