@@ -9,10 +9,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ui {
 
 using Handler = std::function<void()>;
+
+class Table;  // ui/table.h
 
 enum class Icon { None, Information, Question, Critical };
 enum class Buttons { Ok, YesNo, YesNoCancel };
@@ -31,6 +34,12 @@ constexpr Rgb kRed = 0xFF0000;
 constexpr Rgb kBlack = 0x000000;
 
 constexpr int kKeyEnter = 13;
+// Key codes of OnKeyDown: the keys a click does not stand for.
+constexpr int kKeyLeft = 37;
+constexpr int kKeyUp = 38;
+constexpr int kKeyRight = 39;
+constexpr int kKeyDown = 40;
+constexpr int kKeyDelete = 46;
 
 class Control {
  public:
@@ -48,8 +57,21 @@ class Label : public Control {
   virtual Rgb Color() const = 0;
   virtual void SetBold(bool bold) = 0;
   virtual bool Bold() const = 0;
-  Handler OnClick;
+  // The colour behind the caption, for a label that fills its box (a place on the lines).
+  virtual void SetBackColor(Rgb color) = 0;
+  virtual Rgb BackColor() const = 0;
+  // For a label that takes the focus: gives it the focus.
+  virtual void SetFocus() = 0;
+  // A label that takes part in drag and drop can be dragged onto another such
+  // label of its window, and takes rows dragged from a table of its window.
+  virtual void SetDragDrop(bool on) = 0;
+  Handler OnClick;  // also Enter or Space while it has the focus
   Handler OnDblClick;
+  std::function<void(int key)> OnKeyDown;  // kKeyLeft .. kKeyDown, kKeyDelete
+  // Rows of `source` (display positions, in display order) dropped on this label.
+  std::function<void(Table& source, const std::vector<int>& rows)> OnDropRows;
+  // Another label dropped on this one.
+  std::function<void(Label& source)> OnDropLabel;
 };
 
 class ListBox : public Control {
@@ -126,6 +148,7 @@ class Form {
   virtual Toggle& GetCheck(std::string_view name, int index = -1) = 0;
   virtual Toggle& GetOption(std::string_view name, int index = -1) = 0;
   virtual MenuItem& GetMenu(std::string_view name) = 0;
+  virtual Table& GetTable(std::string_view name, int index = -1) = 0;
   Handler OnUnload;  // the window is closing, by Close() or by its close box
   // The user asks to close the window with its close box (or Escape in a
   // dialog): false keeps it open, true lets it unload. Close() does not ask.

@@ -137,7 +137,7 @@ QStringList Faults(const QWidget& window) {
     if (auto* label = qobject_cast<QLabel*>(widget)) {
       if (!label->pixmap().isNull()) {
         if (accessible.isEmpty()) faults << name + ": picture without an accessible name";
-      } else if (accessible != label->text().trimmed()) {
+      } else if (accessible != test::Shown(label->text()).trimmed()) {
         faults << name + ": accessible '" + accessible + "' for '" + label->text() + "'";
       }
       continue;

@@ -20,6 +20,12 @@ std::vector<QWidget*> Controls(const QWidget& window) {
   std::vector<QWidget*> controls;
   for (QWidget* widget : window.findChildren<QWidget*>()) {
     if (widget->window() != &window) continue;  // a child window
+    // A list's or table's own parts (its header) belong to it.
+    bool inner = false;
+    for (QWidget* up = widget->parentWidget(); up != nullptr && up != &window;
+         up = up->parentWidget())
+      inner = inner || qobject_cast<QAbstractItemView*>(up) != nullptr;
+    if (inner) continue;
     const bool control = qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget) ||
                          qobject_cast<QAbstractItemView*>(widget) ||
                          qobject_cast<QLineEdit*>(widget);

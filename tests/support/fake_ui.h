@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "support/fake_table.h"
 #include "ui/ui.h"
 
 namespace test {
+
+class FakeForm;
 
 class FakeLabel : public ui::Label {
  public:
@@ -25,17 +28,30 @@ class FakeLabel : public ui::Label {
   ui::Rgb Color() const override { return color; }
   void SetBold(bool b) override { bold = b; }
   bool Bold() const override { return bold; }
+  void SetBackColor(ui::Rgb c) override { backColor = c; }
+  ui::Rgb BackColor() const override { return backColor; }
+  void SetFocus() override;
+  void SetDragDrop(bool on) override { dragDrop = on; }
   void Click() {
     if (OnClick) OnClick();
   }
+  void KeyDown(int key) {
+    if (OnKeyDown) OnKeyDown(key);
+  }
+  // Drags this label onto `target`; nothing happens unless both take part.
+  void DragTo(FakeLabel& target);
+  // Drags row `row` of `source` onto this label (a drag of an unselected row
+  // selects it alone first, as a press does).
+  void DropRowFrom(FakeTable& source, int row);
   void DblClick() {
     if (OnDblClick) OnDblClick();
   }
 
   bool visible = true;
   std::string toolTip, caption;
-  ui::Rgb color = ui::kBlack;
-  bool bold = false;
+  ui::Rgb color = ui::kBlack, backColor = ui::kWhite;
+  bool bold = false, dragDrop = false;
+  FakeForm* form = nullptr;
 };
 
 class FakeList : public ui::ListBox {
@@ -161,10 +177,12 @@ class FakeForm : public ui::Form {
   FakeToggle& GetCheck(std::string_view name, int index = -1) override;
   FakeToggle& GetOption(std::string_view name, int index = -1) override;
   FakeMenu& GetMenu(std::string_view name) override;
+  FakeTable& GetTable(std::string_view name, int index = -1) override;
 
   std::string caption;
   bool closed = false;
   int closeCount = 0;
+  ui::Control* focused = nullptr;  // the control given the focus last
   int closesRefused = 0;  // close-box requests OnQueryUnload turned down
 
  private:
@@ -176,6 +194,7 @@ class FakeForm : public ui::Form {
   std::map<std::string, std::unique_ptr<FakeButton>> buttons_;
   std::map<std::string, std::unique_ptr<FakeToggle>> checks_, options_;
   std::map<std::string, std::unique_ptr<FakeMenu>> menus_;
+  std::map<std::string, std::unique_ptr<FakeTable>> tables_;
 };
 
 struct ShownMessage {

@@ -203,5 +203,6 @@ ui::Button& QtMainForm::GetButton(std::string_view n, int i) { return controls_-
 ui::Toggle& QtMainForm::GetCheck(std::string_view n, int i) { return controls_->Check(n, i); }
 ui::Toggle& QtMainForm::GetOption(std::string_view n, int i) { return controls_->Option(n, i); }
 ui::MenuItem& QtMainForm::GetMenu(std::string_view n) { return controls_->Menu(n); }
+ui::Table& QtMainForm::GetTable(std::string_view n, int i) { return controls_->Table(n, i); }
 
 }  // namespace ui::qt

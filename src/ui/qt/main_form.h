@@ -31,6 +31,7 @@ class QtMainForm : public QMainWindow, public ui::Form {
   ui::Toggle& GetCheck(std::string_view name, int index = -1) override;
   ui::Toggle& GetOption(std::string_view name, int index = -1) override;
   ui::MenuItem& GetMenu(std::string_view name) override;
+  ui::Table& GetTable(std::string_view name, int index = -1) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -53,6 +53,11 @@ QAbstractButton* QtForm::AddCheck(std::string_view name, int index, QRect geomet
                               picture ? ToggleStyle::Picture : ToggleStyle::Standard);
 }
 
+TableWidget* QtForm::AddTable(std::string_view name, int index, QRect geometry,
+                              const QString& accessible) {
+  return controls_->AddTable(this, name, index, geometry, accessible);
+}
+
 QAbstractButton* QtForm::AddOption(std::string_view name, int index, QRect geometry,
                                    const QString& caption, const QString& accessible,
                                    bool picture) {
@@ -90,6 +95,7 @@ ui::Button& QtForm::GetButton(std::string_view n, int i) { return controls_->But
 ui::Toggle& QtForm::GetCheck(std::string_view n, int i) { return controls_->Check(n, i); }
 ui::Toggle& QtForm::GetOption(std::string_view n, int i) { return controls_->Option(n, i); }
 ui::MenuItem& QtForm::GetMenu(std::string_view n) { return controls_->Menu(n); }
+ui::Table& QtForm::GetTable(std::string_view n, int i) { return controls_->Table(n, i); }
 
 void QtForm::closeEvent(QCloseEvent* event) {
   // The close box: QDialog turns it into reject(), and ignores the event when

@@ -20,6 +20,10 @@ class QPushButton;
 class QAbstractButton;
 
 namespace ui::qt {
+class TableWidget;
+}
+
+namespace ui::qt {
 
 // Backgrounds painted in code, one look per window family.
 enum class Backdrop { Rink, Ice, Night };
@@ -48,6 +52,9 @@ class QtForm : public QDialog, public ui::Form {
   QAbstractButton* AddCheck(std::string_view name, int index, QRect geometry,
                             const QString& caption, const QString& accessible,
                             bool picture = false);
+  // A table of rows under header captions; the window class sets the captions.
+  TableWidget* AddTable(std::string_view name, int index, QRect geometry,
+                        const QString& accessible);
   QAbstractButton* AddOption(std::string_view name, int index, QRect geometry,
                              const QString& caption, const QString& accessible,
                              bool picture = false);
@@ -65,6 +72,7 @@ class QtForm : public QDialog, public ui::Form {
   ui::Toggle& GetOption(std::string_view name, int index = -1) override;
   // A dialog has no menus: asking for one stops the program with its name.
   ui::MenuItem& GetMenu(std::string_view name) override;
+  ui::Table& GetTable(std::string_view name, int index = -1) override;
 
   // Escape and the close box end here: OnQueryUnload may keep the window open,
   // else the same way as Close().

@@ -1,0 +1,97 @@
+#pragma once
+// The Qt widget behind ui::Table. The control keeps the rows in the order it
+// shows them and sorts them itself, by the same rules as every other
+// implementation; the widget mirrors them. Rows are dragged as a list of row
+// numbers between tables of one program, and a drop is reported to the table
+// the rows land on.
+
+#include <QMimeData>
+#include <QPointer>
+#include <QTableWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/table.h"
+
+namespace ui::qt {
+
+class TableWidget : public QTableWidget {
+ public:
+  explicit TableWidget(QWidget* parent);
+  std::function<void()> clicked, doubleClicked;
+  std::function<void(int column)> headerClicked;
+  std::function<void(TableWidget* source, const std::vector<int>& rows, int atRow)> dropped;
+  // The control this widget shows (the source a drop names).
+  ui::Table* control = nullptr;
+
+  // Column widths in pixels at the form's scale; the last column takes what is left.
+  void SetColumnWidths(std::vector<int> widths);
+  void ApplyColumnWidths();
+  void SetColumnAlignment(int column, Qt::Alignment alignment);
+  Qt::Alignment ColumnAlignment(int column) const;
+  // A height that shows `rows` rows and the header without scrolling.
+  int HeightFor(int rows) const;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void startDrag(Qt::DropActions actions) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  TableWidget* DragSource(const QDropEvent* event) const;
+  std::vector<int> widths_;
+  std::vector<Qt::Alignment> alignments_;
+};
+
+// What a drag of `rows` of `source` carries.
+QMimeData* RowsMimeData(const TableWidget* source, const std::vector<int>& rows);
+// The table of `window` and its rows that `mime` carries; none when it carries no
+// rows or rows of a table elsewhere.
+TableWidget* DraggedRows(const QMimeData* mime, const QWidget* window, std::vector<int>& rows);
+
+class QtTable : public ui::Table {
+ public:
+  explicit QtTable(TableWidget* widget);
+  ~QtTable() override;
+  void SetVisible(bool visible) override;
+  bool Visible() const override;
+  void SetToolTip(const std::string& tip) override;
+  void SetColumns(const std::vector<std::string>& captions) override;
+  std::vector<std::string> Columns() const override;
+  void Configure(bool multiSelect, bool dragDrop) override;
+  void Clear() override;
+  void AddRow(const std::vector<std::string>& cells, int data,
+              const std::vector<std::string>& keys = {}) override;
+  int RowCount() const override;
+  std::string Cell(int row, int column) const override;
+  void SetCell(int row, int column, const std::string& text) override;
+  int RowData(int row) const override;
+  void SortBy(int column, bool ascending) override;
+  int SortColumn() const override { return sortColumn_; }
+  bool SortAscending() const override { return ascending_; }
+  int CurrentRow() const override;
+  void SetCurrentRow(int row) override;
+  bool Selected(int row) const override;
+  void SetSelected(int row, bool selected) override;
+  TableWidget* Widget() const { return widget_; }
+
+ private:
+  const ui::TableRow& Row(int row) const;
+  void ShowRow(int row);
+  void HeaderClicked(int column);
+  QPointer<TableWidget> widget_;
+  std::vector<std::string> columns_;
+  std::vector<ui::TableRow> rows_;
+  int sortColumn_ = -1;
+  bool ascending_ = true;
+};
+
+}  // namespace ui::qt
