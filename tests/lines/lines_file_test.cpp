@@ -550,7 +550,8 @@ TEST_F(LinesFileTest, OnlyTheFirstRecordOfARegularFileIsRead) {
   fs::resize_file(large, std::uintmax_t{300} << 20);  // sparse: no disk taken
   toolkit = test::FakeToolkit{};
   EXPECT_EQ(Import(large), lines::ImportOutcome::Loaded);
-  EXPECT_TRUE(toolkit.messages.empty());
+  ASSERT_EQ(toolkit.messages.size(), 1u);
+  EXPECT_EQ(toolkit.messages[0].text, "Lines loaded from " + large.string());
   EXPECT_EQ(grid.At(0, 0), 3);
 }
 
