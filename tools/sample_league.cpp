@@ -114,12 +114,13 @@ class NameMaker {
   explicit NameMaker(Rng& rng) : rng_(rng) {}
   std::string Person() {
     for (int attempt = 0;; ++attempt) {
-      // One draw per statement, so every compiler draws in the same order; last
-      // part first is the order the league's bytes have always come from.
-      const std::string_view end = rng_.Pick(kSurnameEnds);
-      const std::string_view start = rng_.Pick(kSurnameStarts);
-      const std::string_view first = rng_.Pick(kFirstNames);
-      std::string name = std::string(first) + " " + std::string(start) + std::string(end);
+      // One pick per statement: the operands of + are evaluated in no fixed
+      // order, and the same seed must give the same names with any compiler.
+      const std::string_view surnameEnd = rng_.Pick(kSurnameEnds);
+      const std::string_view surnameStart = rng_.Pick(kSurnameStarts);
+      const std::string_view firstName = rng_.Pick(kFirstNames);
+      std::string name =
+          std::string(firstName) + " " + std::string(surnameStart) + std::string(surnameEnd);
       if (attempt > 200) {  // never reached in practice
         name += ' ';
         name += std::to_string(attempt);
@@ -474,7 +475,7 @@ void SeasonStatistics(Rng& rng, League& lg, Team& team, int teamIndex) {
     pl.PlusMinusOrMinutes = static_cast<std::int16_t>(share + rng.Between(-7, 7));
     pl.PimOrGoalsAgainst =
         static_cast<std::int16_t>((100 - pl.Skills[5]) * gp / 25 + rng.Between(0, 12));
-    const int shotsPerGoal = rng.Between(6, 10);  // drawn apart: see NameMaker::Person
+    const int shotsPerGoal = rng.Between(6, 10);  // one draw per statement, as for the names
     const int shotsPerGame = rng.Between(1, 2);
     pl.ShotsOrShotsAgainst =
         static_cast<std::int16_t>(pl.GoalsOrGoaliePim * shotsPerGoal + gp * shotsPerGame);
@@ -718,31 +719,9 @@ void MakePool(Rng& rng, NameMaker& names, League& lg) {
   }
 }
 
-// The waiver entry of one farm veteran, made old and experienced enough to need waivers.
-league::WaiverEntry Waive(Rng& rng, const League& lg, int t, int place, PlayerRecord& pl) {
-  const auto& L = lg.Record;
-  if (pl.Age <= L.WaiverExemptAge)
-    pl.Age = static_cast<Byte>(L.WaiverExemptAge + rng.Between(3, 9));
-  if (pl.GamesPlayed < L.WaiverMinGames) pl.GamesPlayed = static_cast<Byte>(L.WaiverMinGames + 2);
-  pl.Rookie = league::kFalse;
-  league::WaiverEntry entry;
-  entry.PlayerName = pl.PlayerName;
-  entry.RosterPlace = static_cast<Byte>(place);
-  entry.FromTeam = static_cast<Byte>(t);
-  // A fixed mid-season date, so the bytes do not depend on when or where we run:
-  // 10 January 2002 and a few days, at an afternoon minute.
-  const int day = rng.Between(0, 20);
-  const int minute = rng.Between(12 * 60, 18 * 60);
-  entry.PlacedAt = 37266.0 + day + minute / 1440.0;
-  entry.ClaimingTeam = league::kNoPlayer;
-  entry.OwnerTeam = static_cast<Byte>(t);
-  for (std::size_t m = 0; m < lg.Teams.size(); ++m) entry.TeamMarks[m] = -1;
-  entry.TeamMarks[49] = -1;
-  return entry;
-}
-
 // One or two veterans of the farm who needed waivers to go down.
 void PlaceOnWaivers(Rng& rng, League& lg) {
+  const auto& L = lg.Record;
   const int n = static_cast<int>(lg.Teams.size());
   const int waived = rng.Between(1, 2);
   for (int w = 0; w < waived; ++w) {
@@ -755,9 +734,28 @@ void PlaceOnWaivers(Rng& rng, League& lg) {
         return e.PlayerName == pl.PlayerName;
       });
       if (already) continue;
-      lg.Waivers.push_back(Waive(rng, lg, t, p, pl));
-      lg.WaiverLog.push_back(league::Condense(team.Record.TeamName.Raw()) + " place " +
-                             league::Condense(pl.PlayerName.Raw()) + " on waivers<BR><BR>");
+      if (pl.Age <= L.WaiverExemptAge)
+        pl.Age = static_cast<Byte>(L.WaiverExemptAge + rng.Between(3, 9));
+      if (pl.GamesPlayed < L.WaiverMinGames)
+        pl.GamesPlayed = static_cast<Byte>(L.WaiverMinGames + 2);
+      pl.Rookie = league::kFalse;
+      league::WaiverEntry entry;
+      entry.PlayerName = pl.PlayerName;
+      entry.RosterPlace = static_cast<Byte>(p);
+      entry.FromTeam = static_cast<Byte>(t);
+      // A fixed mid-season date, so the bytes do not depend on when or where we run:
+      // 10 January 2002 and a few days, at an afternoon minute.
+      const int day = rng.Between(0, 20);  // one draw per statement, as for the names
+      const int minute = rng.Between(12 * 60, 18 * 60);
+      entry.PlacedAt = 37266.0 + day + minute / 1440.0;
+      entry.ClaimingTeam = league::kNoPlayer;
+      entry.OwnerTeam = static_cast<Byte>(t);
+      for (int m = 0; m < n; ++m) entry.TeamMarks[static_cast<std::size_t>(m)] = -1;
+      entry.TeamMarks[49] = -1;
+      lg.Waivers.push_back(entry);
+      const std::string line = league::Condense(team.Record.TeamName.Raw()) + " place " +
+                               league::Condense(pl.PlayerName.Raw()) + " on waivers<BR><BR>";
+      lg.WaiverLog.push_back(line);
       break;
     }
   }
