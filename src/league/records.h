@@ -14,7 +14,7 @@
 namespace league {
 
 using Byte = std::uint8_t;
-using Bytes = std::vector<Byte>;  // also declared in codecs.h; file_system.h needs it too
+using Bytes = std::vector<Byte>;
 template <std::size_t N>
 using Raw = std::array<Byte, N>;
 
