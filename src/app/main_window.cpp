@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "app/working_copies.h"
 #include "league/file_system.h"
 #include "league/text.h"
 
@@ -129,7 +130,7 @@ bool Main::StartUp(InstanceLock& lock, const std::function<void()>& showWindow) 
 bool Main::RunStartUp() {
   session_.League = DefaultLeague();
 
-  const std::filesystem::path pointer = session_.AppDir / kPointerFile;
+  const std::filesystem::path pointer = session_.AppDir / swap::kPointerFile;
   const bool hasPointer = league::FileExists(session_.Files, pointer);
   if (hasPointer) {
     auto contents = session_.Files.ReadAll(pointer);
