@@ -1,5 +1,5 @@
 # The README's commands. Everything builds into build/; executables land in build/bin/.
-.PHONY: deps build test check run bench clean
+.PHONY: deps build test check run package bench clean
 
 JOBS ?= $(shell nproc)
 
@@ -18,11 +18,23 @@ check: deps
 	cmake --build --preset check -j $(JOBS)
 	ctest --preset check -j $(JOBS)
 
-# The sample league goes into the application directory the first time only,
-# so a GM's own league there is never overwritten.
-run: build
-	@ls build/bin/*.lge >/dev/null 2>&1 || build/bin/rinkdesk-sample-league build/bin/Sample
-	build/bin/rinkdesk
+# Builds the program and the generator only, and runs a copy of the program in
+# run/, its application directory: `make clean` leaves run/ alone and git
+# ignores it, so the GM's leagues, working copies and lines files stay. The
+# sample league goes there the first time only, so a league there is never
+# overwritten.
+run: deps
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS) --target rinkdesk rinkdesk-sample-league
+	@mkdir -p run
+	@install -m 755 build/bin/rinkdesk run/rinkdesk
+	@ls run/*.lge >/dev/null 2>&1 || build/bin/rinkdesk-sample-league run/Sample
+	run/rinkdesk
+
+# build/package/rinkdesk_<version>_<arch>.deb
+package: deps
+	cmake --preset package
+	cmake --build --preset package -j $(JOBS) --target package
 
 bench: build
 	build/bin/rinkdesk-bench

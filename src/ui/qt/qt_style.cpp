@@ -110,12 +110,8 @@ void PaintBackdrop(QPainter& p, const QRect& area, Backdrop backdrop) {
   p.restore();
 }
 
-QPixmap AppIconPixmap(int size) {
-  QPixmap pixmap(size, size);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
+void PaintAppIcon(QPainter& p, qreal s) {
   p.setRenderHint(QPainter::Antialiasing);
-  const qreal s = size;
   QLinearGradient back(0, 0, 0, s);
   back.setColorAt(0, QColor(0x1E, 0x4A, 0x8C));
   back.setColorAt(1, QColor(0x0B, 0x1E, 0x3F));
@@ -137,6 +133,13 @@ QPixmap AppIconPixmap(int size) {
   p.drawEllipse(top.translated(0, s * 0.09));
   p.setBrush(QColor(0x3A, 0x3A, 0x40));
   p.drawEllipse(top);
+}
+
+QPixmap AppIconPixmap(int size) {
+  QPixmap pixmap(size, size);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  PaintAppIcon(p, size);
   return pixmap;
 }
 

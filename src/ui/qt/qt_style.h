@@ -23,6 +23,9 @@ enum class Backdrop;
 void PaintBackdrop(QPainter& painter, const QRect& area, Backdrop backdrop);
 
 // A puck on a face-off circle, in every size the desktop asks for.
+// The drawing is one painting routine: the program's icon, the installed PNG
+// sizes and the installed SVG are all painted by it.
+void PaintAppIcon(QPainter& painter, qreal size);
 QIcon AppIcon();
 QPixmap AppIconPixmap(int size);
 
