@@ -1,5 +1,5 @@
 # The README's commands. Everything builds into build/; executables land in build/bin/.
-.PHONY: deps build test check run package bench clean
+.PHONY: deps build test check run package bench format clean
 
 JOBS ?= $(shell nproc)
 
@@ -38,6 +38,12 @@ package: deps
 
 bench: build
 	build/bin/rinkdesk-bench
+
+# Rewrites every source as clang-format writes it; tools/check-format.sh lists
+# the files that differ without touching them.
+format: deps
+	find $(wildcard src tests tools bench fuzz) -type f \( -name '*.cpp' -o -name '*.h' \) \
+	  -exec clang-format -i {} +
 
 clean:
 	rm -rf build
