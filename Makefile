@@ -1,5 +1,5 @@
 # The README's commands. Everything builds into build/; executables land in build/bin/.
-.PHONY: deps build test check run package bench format clean
+.PHONY: deps build test check run package bench clean
 
 JOBS ?= $(shell nproc)
 
@@ -41,6 +41,7 @@ bench: build
 
 # Rewrites every source as clang-format writes it; tools/check-format.sh lists
 # the files that differ without touching them.
+.PHONY: format
 format: deps
 	find $(wildcard src tests tools bench fuzz) -type f \( -name '*.cpp' -o -name '*.h' \) \
 	  -exec clang-format -i {} +
