@@ -54,5 +54,12 @@ bench: build
 	  xvfb-run -a -s "-screen 0 1600x1200x24" build/bin/rinkdesk-startup-bench; \
 	else QT_QPA_PLATFORM=offscreen build/bin/rinkdesk-startup-bench; fi
 
+# Rewrites every source as clang-format writes it; tools/check-format.sh lists
+# the files that differ without touching them.
+.PHONY: format
+format: deps
+	find $(wildcard src tests tools bench fuzz) -type f \( -name '*.cpp' -o -name '*.h' \) \
+	  -exec clang-format -i {} +
+
 clean:
 	rm -rf build

@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "app/working_copies.h"
 #include "league/file_system.h"
 #include "league/text.h"
 #include "league/transaction.h"
@@ -146,7 +147,7 @@ bool Main::RunStartUp() {
   // A change cut short by a kill or a power cut is completed before anything is read.
   if (!league::Recover(session_.Files, session_.AppDir)) return false;
 
-  const std::filesystem::path pointer = session_.AppDir / kPointerFile;
+  const std::filesystem::path pointer = session_.AppDir / swap::kPointerFile;
   const bool hasPointer = league::FileExists(session_.Files, pointer);
   if (hasPointer) {
     auto contents = session_.Files.ReadAll(pointer);

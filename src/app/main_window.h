@@ -34,8 +34,6 @@ inline constexpr std::array<const char*, 16> kAdminMenus = {
     "mnuAutoLoadLines",  "mnuLeague",          "mnuInternet",
     "mnuDraft"};
 
-inline constexpr const char* kPointerFile = "orb.def";
-
 // The first line of a pointer file's contents: leading and trailing spaces
 // removed, a comma ending the value; a value in double quotes is taken whole.
 std::string PointerFileValue(std::string_view contents);

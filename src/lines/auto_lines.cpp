@@ -9,7 +9,7 @@ namespace lines {
 
 namespace {
 
-constexpr int kFitDressed = 200;
+using league::kFitDressed;
 
 using Candidate = std::function<bool(const league::PlayerRecord&, std::size_t)>;
 using Value = std::function<int(const league::PlayerRecord&)>;

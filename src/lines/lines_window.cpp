@@ -12,7 +12,7 @@ namespace lines {
 namespace {
 
 constexpr const char* kTitle = "Edit Lines";
-constexpr int kFitDressed = 200;
+using league::kFitDressed;
 constexpr int kPlayersForAuto = 20;
 constexpr int kGoalieCell = 20;
 

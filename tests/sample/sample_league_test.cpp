@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -297,6 +298,34 @@ TEST(SampleLeague, RefusesTheDefaultNameAndImpossibleTeamCounts) {
   EXPECT_FALSE(WriteSampleLeague(dir.Path() / "x", {1, 2002}).Ok());
   EXPECT_FALSE(WriteSampleLeague(dir.Path() / "x", {51, 2002}).Ok());
   EXPECT_TRUE(fs::is_empty(dir.Path()));
+}
+
+// FNV-1a, 64 bits: enough to tell one file's bytes from another's.
+std::uint64_t Checksum(const Bytes& bytes) {
+  std::uint64_t hash = 0xCBF29CE484222325ull;
+  for (const league::Byte b : bytes) hash = (hash ^ b) * 0x100000001B3ull;
+  return hash;
+}
+
+// The default league, file by file, as every build must write it: the bytes must
+// not depend on the compiler (nor on its order of evaluating a call's operands).
+// A deliberate change to the generator updates these figures.
+TEST(SampleLeague, TheDefaultLeagueHasTheSameBytesUnderEveryCompiler) {
+  const std::map<std::string, std::uint64_t> expected = {
+      {".lge", 0x27950D46CA79FAC7ull}, {".tms", 0x01A71F772C19C2D4ull},
+      {".ros", 0xA86301D3418B074Dull}, {".drs", 0x521904E37BA767C1ull},
+      {".pct", 0xBD096CEA1EBFBA32ull}, {".frm", 0x45B5EF3BC97B7947ull},
+      {".wvr", 0x84C68732F7ABF8FDull}, {".plf", 0x19BFCA1C989751F5ull},
+      {".tra", 0x35B014B15B861FA6ull}, {".htr", 0xB14CACC873D20999ull},
+      {".eml", 0xCDE2E98E29D33439ull}, {".dft", 0x40F48F8C89DA2449ull},
+      {".dpk", 0x23374CD9106BC013ull}, {".scd", 0x7CB3FBF0C172B21Full},
+      {".coa", 0x6C7A90253F91FB70ull}, {".fas", 0xADCA264181DBD973ull},
+      {".rec", 0x6DE682D7D35EFEFEull}, {".csr", 0x0C70E1CE47348FFDull},
+      {".pri", 0xF8B86CAC6AEB33F5ull}};
+  Sample s(24, 2002);
+  for (const auto& [extension, checksum] : expected) {
+    EXPECT_EQ(Checksum(Read(s.base, extension)), checksum) << extension;
+  }
 }
 
 }  // namespace
