@@ -312,10 +312,10 @@ TEST_F(QtLinesFormTest, ACellClickWithNoPlayerSelectedPlacesNobody) {
     opened = true;
     dialog.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    auto* list = Find<QListWidget>(dialog, "List2");
+    auto* list = Find<QTableWidget>(dialog, "List2");
     ClickRow(list, 3);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                      list->visualItemRect(list->item(3)).center());
+                      list->visualItemRect(list->item(3, 0)).center());
     EXPECT_TRUE(list->selectedItems().isEmpty());
     QTest::mouseClick(Cell(dialog, 7), Qt::LeftButton);
     EXPECT_EQ(Cell(dialog, 7)->text(), "");
