@@ -120,6 +120,53 @@ std::vector<std::string> ConfinedFileSystem::List(const fs::path& folder) {
   return real_.List(folder);
 }
 
+league::Result<league::Bytes> ConfinedFileSystem::ReadStart(const fs::path& path,
+                                                            std::size_t limit) {
+  if (!Inside(path)) return Outside(path);
+  return real_.ReadStart(path, limit);
+}
+
+league::Status ConfinedFileSystem::WriteDirect(const fs::path& path,
+                                               std::span<const league::Byte> bytes) {
+  if (!Inside(path)) return Outside(path);
+  return real_.WriteDirect(path, bytes);
+}
+
+league::Result<league::FileInfo> ConfinedFileSystem::Inspect(const fs::path& path) {
+  if (!Inside(path)) return Outside(path);
+  auto info = real_.Inspect(path);
+  // A link leading out of the scratch folder is refused like a path outside it.
+  if (info && info->Exists && !Inside(info->Target)) return Outside(info->Target);
+  return info;
+}
+
+// Syncs cost the fuzzer time and prove nothing in a folder that lives in memory.
+league::Status ConfinedFileSystem::Sync(const fs::path& path) {
+  if (!Inside(path)) return Outside(path);
+  return {};
+}
+
+league::Status ConfinedFileSystem::SyncFolder(const fs::path& folder) {
+  if (!Inside(folder)) return Outside(folder);
+  return {};
+}
+
+league::Status ConfinedFileSystem::WriteInPlace(const fs::path& path,
+                                                std::span<const league::Byte> bytes) {
+  if (!Inside(path)) return Outside(path);
+  return real_.WriteInPlace(path, bytes);
+}
+
+league::Status ConfinedFileSystem::KeepAttributes(const fs::path& path,
+                                                  const league::FileInfo& like) {
+  if (!Inside(path)) return Outside(path);
+  return real_.KeepAttributes(path, like);
+}
+
+bool ConfinedFileSystem::CanCreateIn(const fs::path& folder) {
+  return Inside(folder) && real_.CanCreateIn(folder);
+}
+
 // ---- Toolkit -------------------------------------------------------------------
 
 bool Toolkit::NextBit() {

@@ -48,6 +48,14 @@ class ConfinedFileSystem : public league::FileSystem {
   league::Status WritePlain(const fs::path& path, std::span<const league::Byte> bytes) override;
   league::Status Append(const fs::path& path, std::span<const league::Byte> bytes) override;
   std::vector<std::string> List(const fs::path& folder) override;
+  league::Result<league::Bytes> ReadStart(const fs::path& path, std::size_t limit) override;
+  league::Status WriteDirect(const fs::path& path, std::span<const league::Byte> bytes) override;
+  league::Result<league::FileInfo> Inspect(const fs::path& path) override;
+  league::Status Sync(const fs::path& path) override;
+  league::Status SyncFolder(const fs::path& folder) override;
+  league::Status WriteInPlace(const fs::path& path, std::span<const league::Byte> bytes) override;
+  league::Status KeepAttributes(const fs::path& path, const league::FileInfo& like) override;
+  bool CanCreateIn(const fs::path& folder) override;
 
  private:
   bool Inside(const fs::path& path) const;
