@@ -221,8 +221,10 @@ int Lines::BaseRow() const {
 int Lines::SelectedPlayer() const {
   // A sorted list keeps its rows in another order than they were added: the row's
   // own data names the player.
+  // A row that is current but no longer selected (a Ctrl+click cleared it)
+  // names nobody.
   const int index = list_.CurrentRow();
-  if (index < 0 || index >= list_.RowCount()) return -1;
+  if (index < 0 || index >= list_.RowCount() || !list_.Selected(index)) return -1;
   return list_.RowData(index);
 }
 
