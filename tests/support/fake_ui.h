@@ -183,7 +183,7 @@ class FakeForm : public ui::Form {
   bool closed = false;
   int closeCount = 0;
   ui::Control* focused = nullptr;  // the control given the focus last
-  int closesRefused = 0;  // close-box requests OnQueryUnload turned down
+  int closesRefused = 0;           // close-box requests OnQueryUnload turned down
 
  private:
   template <class T>

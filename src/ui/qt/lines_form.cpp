@@ -116,8 +116,8 @@ std::unique_ptr<QtForm> BuildLinesForm(QWidget* parent) {
     const int x = kBlockX[k % 2];
     const int y = kBandY[k / 2];
     Caption(f.AddLabel("Label1", k, QRect(x, y, kTitleWidth, 18)), 9, false);
-    QLabel* strength = f.AddLabel("lblUnitStrength", k,
-                                  QRect(x + kTitleWidth + 2, y, kHeaderWidth - kTitleWidth - 2, 18));
+    QLabel* strength = f.AddLabel(
+        "lblUnitStrength", k, QRect(x + kTitleWidth + 2, y, kHeaderWidth - kTitleWidth - 2, 18));
     SetFont(strength, 8, false);
     strength->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     strength->setToolTip("The unit's average overall, offence and defence ratings");
