@@ -171,7 +171,7 @@ Result<std::optional<Bytes>> Transaction::Read(const fs::path& path) {
 
 void Transaction::Write(const fs::path& path, Bytes bytes) {
   Change* change = Find(path);
-  if (change == nullptr) change = &changes_.emplace_back(Change{path});
+  if (change == nullptr) change = &changes_.emplace_back(Change{path, Kind::Write, {}, {}});
   change->What = Kind::Write;
   change->Contents = std::move(bytes);
   change->From.clear();
@@ -179,7 +179,7 @@ void Transaction::Write(const fs::path& path, Bytes bytes) {
 
 void Transaction::CopyFrom(const fs::path& from, const fs::path& path) {
   Change* change = Find(path);
-  if (change == nullptr) change = &changes_.emplace_back(Change{path});
+  if (change == nullptr) change = &changes_.emplace_back(Change{path, Kind::Write, {}, {}});
   change->What = Kind::Copy;
   change->Contents.clear();
   change->From = from;
@@ -187,7 +187,7 @@ void Transaction::CopyFrom(const fs::path& from, const fs::path& path) {
 
 void Transaction::Remove(const fs::path& path) {
   Change* change = Find(path);
-  if (change == nullptr) change = &changes_.emplace_back(Change{path});
+  if (change == nullptr) change = &changes_.emplace_back(Change{path, Kind::Write, {}, {}});
   change->What = Kind::Remove;
   change->Contents.clear();
   change->From.clear();
