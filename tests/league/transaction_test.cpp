@@ -19,14 +19,8 @@
 namespace league {
 namespace {
 
-std::string Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void Put(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+using test::Contents;
+using test::Put;
 
 Bytes AsBytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
