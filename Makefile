@@ -1,7 +1,9 @@
 # The README's commands. Everything builds into build/; executables land in build/bin/.
-.PHONY: deps build test check run package bench clean
+.PHONY: deps build test check fuzz run package bench clean
 
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := codecs text_files lines_import league_folder
 
 deps:
 	@bash tools/install-deps.sh
@@ -17,6 +19,14 @@ check: deps
 	cmake --preset check
 	cmake --build --preset check -j $(JOBS)
 	ctest --preset check -j $(JOBS)
+
+# The fuzz targets, built with clang and libFuzzer into build/libfuzzer; each one
+# replays its regression inputs, then runs for FUZZ_SECONDS.
+fuzz:
+	@bash tools/install-deps.sh clang libclang-rt-14-dev
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	@bash fuzz/run.sh $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 # Builds the program and the generator only, and runs a copy of the program in
 # run/, its application directory: `make clean` leaves run/ alone and git
@@ -36,8 +46,20 @@ package: deps
 	cmake --preset package
 	cmake --build --preset package -j $(JOBS) --target package
 
+# Start-up is timed on the display at hand, else on Xvfb, else offscreen.
 bench: build
 	build/bin/rinkdesk-bench
+	@if [ -n "$$DISPLAY" ]; then build/bin/rinkdesk-startup-bench; \
+	elif command -v xvfb-run >/dev/null; then \
+	  xvfb-run -a -s "-screen 0 1600x1200x24" build/bin/rinkdesk-startup-bench; \
+	else QT_QPA_PLATFORM=offscreen build/bin/rinkdesk-startup-bench; fi
+
+# Rewrites every source as clang-format writes it; tools/check-format.sh lists
+# the files that differ without touching them.
+.PHONY: format
+format: deps
+	find $(wildcard src tests tools bench fuzz) -type f \( -name '*.cpp' -o -name '*.h' \) \
+	  -exec clang-format -i {} +
 
 clean:
 	rm -rf build

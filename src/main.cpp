@@ -12,6 +12,7 @@
 #include "app/session.h"
 #include "league/file_system.h"
 #include "sample_league.h"
+#include "ui/qt/first_paint.h"
 #include "ui/qt/main_form.h"
 #include "ui/qt/qt_style.h"
 #include "ui/qt/qt_toolkit.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(ui::qt::AppIcon());
 
   ui::qt::QtMainForm form;
+  ui::qt::ExitAfterFirstPaintIfAsked(&form);
   ui::qt::QtToolkit toolkit(&form);
 
   const app::Placement placement{

@@ -114,9 +114,13 @@ class NameMaker {
   explicit NameMaker(Rng& rng) : rng_(rng) {}
   std::string Person() {
     for (int attempt = 0;; ++attempt) {
-      std::string name = std::string(rng_.Pick(kFirstNames)) + " " +
-                         std::string(rng_.Pick(kSurnameStarts)) +
-                         std::string(rng_.Pick(kSurnameEnds));
+      // One pick per statement: the operands of + are evaluated in no fixed
+      // order, and the same seed must give the same names with any compiler.
+      const std::string_view surnameEnd = rng_.Pick(kSurnameEnds);
+      const std::string_view surnameStart = rng_.Pick(kSurnameStarts);
+      const std::string_view firstName = rng_.Pick(kFirstNames);
+      std::string name =
+          std::string(firstName) + " " + std::string(surnameStart) + std::string(surnameEnd);
       if (attempt > 200) {  // never reached in practice
         name += ' ';
         name += std::to_string(attempt);
@@ -471,8 +475,10 @@ void SeasonStatistics(Rng& rng, League& lg, Team& team, int teamIndex) {
     pl.PlusMinusOrMinutes = static_cast<std::int16_t>(share + rng.Between(-7, 7));
     pl.PimOrGoalsAgainst =
         static_cast<std::int16_t>((100 - pl.Skills[5]) * gp / 25 + rng.Between(0, 12));
-    pl.ShotsOrShotsAgainst = static_cast<std::int16_t>(pl.GoalsOrGoaliePim * rng.Between(6, 10) +
-                                                       gp * rng.Between(1, 2));
+    const int shotsPerGoal = rng.Between(6, 10);  // one draw per statement, as for the names
+    const int shotsPerGame = rng.Between(1, 2);
+    pl.ShotsOrShotsAgainst =
+        static_cast<std::int16_t>(pl.GoalsOrGoaliePim * shotsPerGoal + gp * shotsPerGame);
     pl.Hits = static_cast<std::int16_t>(pl.Skills[2] * gp / (pl.Position == kD ? 25 : 40) +
                                         rng.Between(0, 15));
     shots += pl.ShotsOrShotsAgainst;
@@ -562,22 +568,25 @@ void SetLines(Team& team) {
   team.Record.LinesSet = league::kTrue;
 }
 
-League Build(const Options& options) {
-  Rng rng(0x5EEDull * 1000003ull + options.Seed);
-  NameMaker names(rng);
-  League lg;
-  const int n = options.Teams;
+// ---- Building the league, step by step ---------------------------------------
+// Every step draws from the one generator in a fixed order: changing the order
+// of the steps, or of the draws within one, changes the league's bytes.
 
-  // League record.
+// The teams of conference k: the first half (rounded up) in conference 0.
+int ConferenceTeams(int teams, int k) {
+  const int first = (teams + 1) / 2;
+  return k == 0 ? first : teams - first;
+}
+
+void MakeLeagueRecord(League& lg, int n) {
   auto& L = lg.Record;
   L.LeagueName.Store(kLeagueName);
   L.TeamCount = n;
-  const int conf0 = (n + 1) / 2;
-  const std::array<int, 2> confTeams = {conf0, n - conf0};
+  const int conf0 = ConferenceTeams(n, 0);
   const std::array<int, 2> divisions = {conf0 >= 6   ? 3
                                         : conf0 >= 2 ? 2
                                                      : 1,
-                                        confTeams[1] >= 2 ? 2 : 1};
+                                        ConferenceTeams(n, 1) >= 2 ? 2 : 1};
   for (std::size_t k = 0; k < 2; ++k) {
     L.Conferences[k].ConfName.Store(kConferenceNames[k]);
     L.Conferences[k].DivisionCount = static_cast<Byte>(divisions[k]);
@@ -592,8 +601,10 @@ League Build(const Options& options) {
   L.WaiverExemptAge = 22;
   L.FarmSalaryGames = 20;
   L.PlayoffsOn = league::kFalse;
+}
 
-  // Teams.
+// Names, owners, arenas, money and places in the conferences and divisions.
+void MakeTeams(Rng& rng, NameMaker& names, League& lg, int n) {
   const std::vector<std::string> teamNames = TeamNames(rng, n);
   std::set<std::string> abbrevs;
   lg.Teams.resize(static_cast<std::size_t>(n));
@@ -601,6 +612,7 @@ League Build(const Options& options) {
     Team& team = lg.Teams[static_cast<std::size_t>(t)];
     auto& R = team.Record;
     const std::string& name = teamNames[static_cast<std::size_t>(t)];
+    const int conf0 = ConferenceTeams(n, 0);
     const int k = t < conf0 ? 0 : 1;
     const int inConf = k == 0 ? t : t - conf0;
     team.Strength = rng.Between(-6, 6);
@@ -614,8 +626,9 @@ League Build(const Options& options) {
     R.Seats = static_cast<std::int16_t>(rng.Between(110, 195) * 100);
     R.TicketPrice = static_cast<Byte>(rng.Between(28, 85));
     R.Conference = static_cast<Byte>(k);
-    R.Division = static_cast<Byte>(inConf * divisions[static_cast<std::size_t>(k)] /
-                                   confTeams[static_cast<std::size_t>(k)]);
+    R.Division = static_cast<Byte>(
+        inConf * lg.Record.Conferences[static_cast<std::size_t>(k)].DivisionCount /
+        ConferenceTeams(n, k));
     R.Cash = rng.Between(-20, 250) * 100000;
     R.Coach.CoachName.Store(names.Person());
     R.Coach.CoachPay = rng.Between(30, 120) * 10000;
@@ -623,11 +636,13 @@ League Build(const Options& options) {
     R.Lines.Cells.fill(league::kNoPlayer);
     team.Farm.FarmName.Store(name + " " + std::string(rng.Pick(kFarmSuffixes)));
   }
+}
 
-  // Rosters over the 50 places, with gaps.
-  for (int t = 0; t < n; ++t) {
-    Team& team = lg.Teams[static_cast<std::size_t>(t)];
-    const std::vector<PlayerPlan> plans = PlanRoster(rng, t, team.Strength);
+// Each team's players over the 50 places, with gaps, and shuffled sweater numbers.
+void FillRosters(Rng& rng, NameMaker& names, League& lg) {
+  for (std::size_t t = 0; t < lg.Teams.size(); ++t) {
+    Team& team = lg.Teams[t];
+    const std::vector<PlayerPlan> plans = PlanRoster(rng, static_cast<int>(t), team.Strength);
     std::vector<int> places(league::kRosterPlaces), numbers(98);
     for (int i = 0; i < league::kRosterPlaces; ++i) places[static_cast<std::size_t>(i)] = i;
     for (int i = 0; i < 98; ++i) numbers[static_cast<std::size_t>(i)] = i + 1;
@@ -638,9 +653,12 @@ League Build(const Options& options) {
           MakePlayer(rng, names, plans[i], numbers[i]);
     }
   }
+}
 
-  // Schedule, the games played so far and the season statistics.
-  lg.Schedule = MakeSchedule(n, L.ScheduledGames);
+// The schedule, the games played so far and the season statistics they give.
+void PlaySeason(Rng& rng, League& lg) {
+  const int n = static_cast<int>(lg.Teams.size());
+  lg.Schedule = MakeSchedule(n, lg.Record.ScheduledGames);
   const int roundsPlayed = rng.Between(38, 46);
   for (std::size_t gi = 0; gi < lg.Schedule.size(); ++gi) {
     Game& g = lg.Schedule[gi];
@@ -653,11 +671,10 @@ League Build(const Options& options) {
     lg.Teams[static_cast<std::size_t>(g.Away)].Games.push_back(static_cast<int>(gi));
   }
   for (int t = 0; t < n; ++t) SeasonStatistics(rng, lg, lg.Teams[static_cast<std::size_t>(t)], t);
+}
 
-  // Lines on every third team, team 0 among them.
-  for (int t = 0; t < n; t += 3) SetLines(lg.Teams[static_cast<std::size_t>(t)]);
-
-  // Prospects: a handful per team at scattered places.
+// A handful of prospects per team at scattered places, and the farm club's season.
+void AddProspectsAndFarmSeason(Rng& rng, NameMaker& names, League& lg) {
   for (Team& team : lg.Teams) {
     std::vector<int> spots(100);
     for (int i = 0; i < 100; ++i) spots[static_cast<std::size_t>(i)] = i;
@@ -684,8 +701,10 @@ League Build(const Options& options) {
     team.Farm.Kept15[5] = static_cast<Byte>(ga & 0xFF);
     team.Farm.Kept15[6] = static_cast<Byte>(ga >> 8);
   }
+}
 
-  // The pool: free agents of every kind, and two entries already given to teams.
+// Free agents of every kind, and two entries already given to teams.
+void MakePool(Rng& rng, NameMaker& names, League& lg) {
   for (int i = 0; i < 46; ++i) {
     constexpr std::array<int, 9> kPoolPositions = {kC, kLW, kRW, kD, kD, kC, kLW, kRW, kG};
     PlayerPlan plan{kPoolPositions[static_cast<std::size_t>(i % 9)],
@@ -698,8 +717,12 @@ League Build(const Options& options) {
     entry.Taken = i >= 44 ? league::kTrue : league::kFalse;
     lg.Pool.push_back(entry);
   }
+}
 
-  // Waivers: one or two veterans of the farm who needed waivers to go down.
+// One or two veterans of the farm who needed waivers to go down.
+void PlaceOnWaivers(Rng& rng, League& lg) {
+  const auto& L = lg.Record;
+  const int n = static_cast<int>(lg.Teams.size());
   const int waived = rng.Between(1, 2);
   for (int w = 0; w < waived; ++w) {
     const int t = (w * (n / 2) + rng.Between(0, n - 1)) % n;
@@ -722,7 +745,9 @@ League Build(const Options& options) {
       entry.FromTeam = static_cast<Byte>(t);
       // A fixed mid-season date, so the bytes do not depend on when or where we run:
       // 10 January 2002 and a few days, at an afternoon minute.
-      entry.PlacedAt = 37266.0 + rng.Between(0, 20) + rng.Between(12 * 60, 18 * 60) / 1440.0;
+      const int day = rng.Between(0, 20);  // one draw per statement, as for the names
+      const int minute = rng.Between(12 * 60, 18 * 60);
+      entry.PlacedAt = 37266.0 + day + minute / 1440.0;
       entry.ClaimingTeam = league::kNoPlayer;
       entry.OwnerTeam = static_cast<Byte>(t);
       for (int m = 0; m < n; ++m) entry.TeamMarks[static_cast<std::size_t>(m)] = -1;
@@ -734,8 +759,11 @@ League Build(const Options& options) {
       break;
     }
   }
+}
 
-  // Transactions: a few signings and releases, then the waiver lines.
+// A few signings and releases, then the waiver lines.
+void AddTransactions(Rng& rng, NameMaker& names, League& lg) {
+  const int n = static_cast<int>(lg.Teams.size());
   for (int i = 0; i < 4; ++i) {
     const Team& team = lg.Teams[static_cast<std::size_t>(rng.Between(0, n - 1))];
     const std::string teamName = league::Condense(team.Record.TeamName.Raw());
@@ -743,9 +771,23 @@ League Build(const Options& options) {
     lg.Transactions.push_back(teamName + (i % 2 == 0 ? " sign " : " release ") + who + "<BR><BR>");
   }
   for (const std::string& line : lg.WaiverLog) lg.Transactions.push_back(line);
+}
 
-  // The entry draft list.
-  for (int i = 0; i < 24; ++i) lg.Draft.push_back(names.Person());
+League Build(const Options& options) {
+  Rng rng(0x5EEDull * 1000003ull + options.Seed);
+  NameMaker names(rng);
+  League lg;
+  MakeLeagueRecord(lg, options.Teams);
+  MakeTeams(rng, names, lg, options.Teams);
+  FillRosters(rng, names, lg);
+  PlaySeason(rng, lg);
+  // Lines on every third team, team 0 among them.
+  for (std::size_t t = 0; t < lg.Teams.size(); t += 3) SetLines(lg.Teams[t]);
+  AddProspectsAndFarmSeason(rng, names, lg);
+  MakePool(rng, names, lg);
+  PlaceOnWaivers(rng, lg);
+  AddTransactions(rng, names, lg);
+  for (int i = 0; i < 24; ++i) lg.Draft.push_back(names.Person());  // the entry draft list
   return lg;
 }
 

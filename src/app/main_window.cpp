@@ -6,8 +6,10 @@
 #include <filesystem>
 
 #include "app/recent_leagues.h"
+#include "app/working_copies.h"
 #include "league/file_system.h"
 #include "league/text.h"
+#include "league/transaction.h"
 
 namespace app {
 
@@ -37,6 +39,20 @@ bool TitleOf(const std::string& base, std::string& title) {
   if (pos == std::string::npos) return false;
   title = base.substr(pos + 1);
   return true;
+}
+
+// `text` (UTF-8) without its last `count` characters; empty when it has no more.
+std::string WithoutLastCharacters(const std::string& text, int count) {
+  std::size_t end = text.size();
+  for (int k = 0; k < count; ++k) {
+    if (end == 0) return {};
+    --end;
+    // Back over the continuation bytes to the first byte of the character.
+    for (int more = 0;
+         more < 3 && end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80; ++more)
+      --end;
+  }
+  return text.substr(0, end);
 }
 
 }  // namespace
@@ -133,8 +149,10 @@ bool Main::StartUp(InstanceLock& lock, const std::function<void()>& showWindow) 
 // Start-up after the instance check; false reports the initialization error.
 bool Main::RunStartUp() {
   session_.League = DefaultLeague();
+  // A change cut short by a kill or a power cut is completed before anything is read.
+  if (!league::Recover(session_.Files, session_.AppDir)) return false;
 
-  const std::filesystem::path pointer = session_.AppDir / kPointerFile;
+  const std::filesystem::path pointer = session_.AppDir / swap::kPointerFile;
   const bool hasPointer = league::FileExists(session_.Files, pointer);
   if (hasPointer) {
     auto contents = session_.Files.ReadAll(pointer);
@@ -158,9 +176,8 @@ bool Main::RunStartUp() {
     session_.LeagueBase = (session_.AppDir / found.substr(0, found.size() - 4)).string();
   }
   if (!TitleOf(session_.LeagueBase, session_.LeagueTitle)) return false;
-  const auto before = ReadRecent();
   if (!session_.LoadLg(session_.LeagueBase)) return false;
-  RememberLeague(before);
+  ShowRecent();
   RefreshAfterLoad();
   return true;
 }
@@ -190,7 +207,7 @@ void Main::LoadCommand() {
   if (path.empty()) return;
 
   // Any file of the league will do: only its last four characters are cut.
-  LoadLeague(path.size() >= 4 ? path.substr(0, path.size() - 4) : std::string());
+  LoadLeague(WithoutLastCharacters(path, 4));
 }
 
 void Main::OpenRecent(int index) {
@@ -209,10 +226,9 @@ void Main::LoadLeague(const std::string& base) {
   TitleOf(base, title);
   session_.LeagueBase = base;
   session_.LeagueTitle = title;
-  const auto before = ReadRecent();
   const league::Status loaded = session_.LoadLg(base);
   if (loaded) {
-    RememberLeague(before);
+    ShowRecent();
     RefreshAfterLoad();
     return;
   }
@@ -229,21 +245,12 @@ void Main::LoadLeague(const std::string& base) {
 }
 
 std::vector<std::string> Main::ReadRecent() const {
-  const std::filesystem::path pointer = session_.AppDir / kPointerFile;
+  const std::filesystem::path pointer = session_.AppDir / swap::kPointerFile;
   if (!league::FileExists(session_.Files, pointer)) return {};
   const auto contents = session_.Files.ReadAll(pointer);
   if (!contents) return {};
   return RecentLeagues(
       std::string_view(reinterpret_cast<const char*>(contents->data()), contents->size()));
-}
-
-void Main::RememberLeague(const std::vector<std::string>& before) {
-  const std::string file = RecentLeaguesFile(session_.LeagueBase, before);
-  // The first line is already written; a failure here loses only the list.
-  (void)league::WriteReplace(
-      session_.Files, session_.AppDir / kPointerFile,
-      std::span(reinterpret_cast<const league::Byte*>(file.data()), file.size()));
-  ShowRecent();
 }
 
 void Main::ShowRecent() {

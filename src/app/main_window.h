@@ -38,8 +38,6 @@ inline constexpr std::array<const char*, 16> kAdminMenus = {
     "mnuAutoLoadLines",  "mnuLeague",          "mnuInternet",
     "mnuDraft"};
 
-inline constexpr const char* kPointerFile = "orb.def";
-
 // The first line of a pointer file's contents: leading and trailing spaces
 // removed, a comma ending the value; a value in double quotes is taken whole.
 std::string PointerFileValue(std::string_view contents);
@@ -104,9 +102,6 @@ class Main {
   void LoadLeague(const std::string& base);
   // The leagues the pointer file names now.
   std::vector<std::string> ReadRecent() const;
-  // After a load: the pointer file names the loaded league first and keeps the
-  // others of `before` after it.
-  void RememberLeague(const std::vector<std::string>& before);
 
   Session& session_;
   ui::Form& form_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/main_window.h"
+#include "app/working_copies.h"
 
 namespace app {
 
@@ -20,12 +21,12 @@ std::vector<std::string> RecentLeagues(std::string_view contents) {
 }
 
 std::string RecentLeaguesFile(const std::string& loaded, const std::vector<std::string>& before) {
-  std::string file = loaded + "\r\n";
+  std::string file = swap::PointerFileLine(loaded) + "\r\n";
   int lines = 1;
   for (const auto& league : before) {
     if (lines == kRecentLeagues) break;
     if (league == loaded || league.empty()) continue;
-    file += league + "\r\n";
+    file += swap::PointerFileLine(league) + "\r\n";
     ++lines;
   }
   return file;

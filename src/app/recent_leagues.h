@@ -18,7 +18,8 @@ std::vector<std::string> RecentLeagues(std::string_view contents);
 
 // The pointer file after `loaded` was loaded over the leagues `before` it:
 // `loaded` first, then the others in their order, at most kRecentLeagues lines,
-// each ended by CR LF.
+// each written as the first line is (quoted where a reader would cut it) and
+// ended by CR LF.
 std::string RecentLeaguesFile(const std::string& loaded, const std::vector<std::string>& before);
 
 }  // namespace app

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "app/recent_leagues.h"
 #include "app/working_copies.h"
 #include "league/codecs.h"
+#include "league/transaction.h"
 
 namespace app {
 
@@ -107,25 +111,59 @@ Status Session::LoadLg(const std::string& requested) {
   const std::string base = requested;  // the caller may pass LeagueBase itself
   auto file = [&base](std::string_view extension) { return swap::LeagueFileOf(base, extension); };
 
+  // A save or a roster keep cut short is completed or cleared before anything
+  // is read: the application directory first, since its marks may name staged
+  // files in the league folder.
+  if (Status recovered = league::Recover(Files, AppDir); !recovered) return recovered;
+  const fs::path folder = fs::path(base).parent_path();
+  if (Status recovered = league::Recover(Files, folder.empty() ? fs::path(".") : folder);
+      !recovered) {
+    return recovered;
+  }
+
   const fs::path lge = file(".lge");
-  if (!league::FileExists(Files, lge)) return swap::FileError("league file", lge, "not found");
-  auto lgeBytes = Files.ReadAll(lge);
-  if (!lgeBytes) return swap::FileError("cannot read league file", lge, lgeBytes.Message());
+  auto lgeBytes = Files.ReadAll(lge);  // says why when it is missing or a folder
+  if (!lgeBytes) return lgeBytes.TakeError();
   auto decoded = league::DecodeLeague(*lgeBytes);
   if (!decoded) return swap::FileError("league file", lge, decoded.Message());
   const league::LeagueRecord newLeague = std::move(*decoded);
   const int teamCount = newLeague.TeamCount;
+
+  // Every league file the load copies is read once, before anything changes:
+  // its bytes are decoded and written to its working copy from memory. A file
+  // that cannot be read stops the load with the previous league intact.
+  struct Source {
+    std::string_view Extension;
+    fs::path Copy;
+    std::optional<Bytes> Content;  // none: the league has no such file
+  };
+  std::vector<Source> sources;
+  sources.reserve(swap::kLoadOrder.size() + 1);
+  for (const swap::Pair& pair : swap::kLoadOrder) {
+    sources.push_back({pair.Extension, SwapFile(pair.SwapName), std::nullopt});
+  }
+  sources.push_back({".frm", SwapFile(swap::kFarms), std::nullopt});
+  auto content = [&sources](std::string_view extension) -> const std::optional<Bytes>& {
+    return std::find_if(sources.begin(), sources.end(),
+                        [extension](const Source& s) { return s.Extension == extension; })
+        ->Content;
+  };
+  for (Source& source : sources) {
+    if (source.Extension == ".lge") {
+      source.Content = std::move(*lgeBytes);
+      continue;
+    }
+    auto read = swap::ReadIfPresent(Files, file(source.Extension));
+    if (!read) return read.TakeError();
+    source.Content = std::move(*read);
+  }
 
   // The loaded records are large; keep them off the stack.
   auto teams = std::make_unique<std::array<league::TeamRecord, league::kMaxTeams>>();
   auto farms = std::make_unique<std::array<league::FarmTeamRecord, league::kMaxTeams>>();
   league::PlayoffRecord playoff{};
 
-  const fs::path frm = file(".frm");
-  const bool hasFarms = league::FileExists(Files, frm);
-  if (hasFarms) {
-    auto bytes = Files.ReadAll(frm);
-    if (!bytes) return swap::FileError("cannot read", frm, bytes.Message());
+  if (const auto& bytes = content(".frm")) {
     DecodeEach(*bytes, league::kFarmTeamRecordLength, teamCount, league::DecodeFarmTeam, *farms);
   }
 
@@ -134,53 +172,50 @@ Status Session::LoadLg(const std::string& requested) {
   const bool hasPlayoffs = league::FileExists(Files, plf);
   if (playoffsOn && hasPlayoffs) {
     auto bytes = Files.ReadAll(plf);
-    if (!bytes) return swap::FileError("cannot read", plf, bytes.Message());
+    if (!bytes) return bytes.TakeError();
     playoff = league::DecodePlayoff(*bytes);
   }
 
   const fs::path tms = file(".tms");
-  const bool hasTeams = league::FileExists(Files, tms);
+  const bool hasTeams = content(".tms").has_value();
   if (hasTeams) {
-    auto bytes = Files.ReadAll(tms);
-    if (!bytes) return swap::FileError("cannot read", tms, bytes.Message());
-    DecodeEach(*bytes, league::kTeamRecordLength, teamCount, league::DecodeTeam, *teams);
+    DecodeEach(*content(".tms"), league::kTeamRecordLength, teamCount, league::DecodeTeam, *teams);
   }
 
-  const bool hadWaivers = league::FileExists(Files, file(".wvr"));
-  if (!hadWaivers) {
+  if (!content(".wvr")) {
     for (int t = 0; t < teamCount; ++t) (*teams)[static_cast<std::size_t>(t)].WaiverCount = 0;
   }
 
-  // From here on the working copies change.
+  // From here on the working copies change. They are written directly, not
+  // through temporary files: a load that fails leaves no league loaded, and
+  // the next load writes every copy again.
   auto fail = [this](Status status) {
     ForgetLeague();
     return status;
   };
-  for (const swap::Pair& pair : swap::kLoadOrder) {
-    Status mirrored = swap::Mirror(Files, file(pair.Extension), SwapFile(pair.SwapName));
-    if (!mirrored) return fail(mirrored);
-  }
-  if (Status mirrored = swap::Mirror(Files, frm, SwapFile(swap::kFarms)); !mirrored) {
-    return fail(mirrored);
+  for (const Source& source : sources) {
+    if (source.Content) {
+      if (Status written = Files.WriteDirect(source.Copy, *source.Content); !written) {
+        return fail(written);
+      }
+    } else if (Status removed = Files.Remove(source.Copy); !removed) {
+      return fail(removed);
+    }
   }
   // Reading a missing teams file, or a missing playoff file during the
   // playoffs, leaves an empty one behind in the league folder.
   if (!hasTeams) {
     if (auto created = Files.Open(tms); !created) {
-      return fail(swap::FileError("cannot create", tms, created.Message()));
+      return fail(created.TakeError());
     }
   }
   if (playoffsOn && !hasPlayoffs) {
     if (auto created = Files.Open(plf); !created) {
-      return fail(swap::FileError("cannot create", plf, created.Message()));
+      return fail(created.TakeError());
     }
   }
 
-  const fs::path pointer = SwapFile(swap::kPointerFile);
-  const std::string line = base + "\r\n";
-  Status pointed = league::WriteReplace(
-      Files, pointer, ByteSpan(reinterpret_cast<const Byte*>(line.data()), line.size()));
-  if (!pointed) return fail(swap::FileError("cannot write", pointer, pointed.Message()));
+  if (Status pointed = WritePointer(base); !pointed) return fail(pointed);
 
   LeagueBase = base;
   LeagueTitle = fs::path(base).filename().string();
@@ -201,6 +236,7 @@ Status Session::SaveLg() {
   LeagueChanged = true;
   const int teamCount = League.TeamCount;
 
+  // The working copies first, in place: they are not the league.
   const fs::path teams = SwapFile(swap::kTeams);
   Status written =
       swap::WriteBlock(Files, teams, 0, EncodeEach(Teams, teamCount, league::kTeamRecordLength));
@@ -210,30 +246,66 @@ Status Session::SaveLg() {
                              EncodeEach(FarmTeams, teamCount, league::kFarmTeamRecordLength));
   if (!written) return written;
 
-  written = swap::ReplaceHead(Files, LeagueFile(".lge"), league::Encode(League));
-  if (!written) return written;
+  // Then every league file in one transaction: the league is wholly the old
+  // one or wholly the new one whatever happens on the way.
+  league::Transaction save(Files, AppDir);
+  // A league file that already holds its new bytes is left as it is (the
+  // mirror rule holds without it), so a save writes and syncs only what changed.
+  const auto change = [this, &save](const fs::path& path, Bytes bytes) -> Status {
+    auto old = swap::ReadIfPresent(Files, path);
+    if (!old) return old.TakeError();
+    if (!*old || **old != bytes) save.Write(path, std::move(bytes));
+    return {};
+  };
+  const fs::path lge = LeagueFile(".lge");
+  auto record = swap::WithHead(Files, lge, league::Encode(League));
+  if (!record) return record.TakeError();
+  if (Status changed = change(lge, std::move(*record)); !changed) return changed;
 
   for (const swap::Pair& pair : swap::kSaveOrder) {
-    written = swap::Mirror(Files, SwapFile(pair.SwapName), LeagueFile(pair.Extension));
-    if (!written) return written;
+    auto copy = swap::ReadIfPresent(Files, SwapFile(pair.SwapName));
+    if (!copy) return copy.TakeError();
+    if (!*copy) {
+      save.Remove(LeagueFile(pair.Extension));
+    } else if (Status changed = change(LeagueFile(pair.Extension), std::move(**copy)); !changed) {
+      return changed;
+    }
   }
 
   const fs::path waivers = SwapFile(swap::kWaivers);
   if (league::FileExists(Files, waivers)) {
     auto bytes = Files.ReadAll(waivers);
-    if (!bytes) return swap::FileError("cannot read", waivers, bytes.Message());
-    const fs::path wvr = LeagueFile(".wvr");
-    written = league::WriteReplace(Files, wvr, swap::CompactWaivers(*bytes));
-    if (!written) return swap::FileError("cannot write", wvr, written.Message());
+    if (!bytes) return bytes.TakeError();
+    if (Status changed = change(LeagueFile(".wvr"), swap::CompactWaivers(*bytes)); !changed) {
+      return changed;
+    }
   }
 
   if (league::IsSet(League.PlayoffsOn)) {
-    written = swap::ReplaceHead(Files, LeagueFile(".plf"), league::Encode(Playoff));
-    if (!written) return written;
+    const fs::path plf = LeagueFile(".plf");
+    auto playoff = swap::WithHead(Files, plf, league::Encode(Playoff));
+    if (!playoff) return playoff.TakeError();
+    if (Status changed = change(plf, std::move(*playoff)); !changed) return changed;
   }
 
+  if (Status committed = save.Commit(); !committed) return committed;
   LeagueChanged = false;
   return {};
+}
+
+Status Session::WritePointer(const std::string& base) {
+  const fs::path pointer = SwapFile(swap::kPointerFile);
+  auto old = swap::ReadIfPresent(Files, pointer);
+  if (!old) return old.TakeError();
+  const std::string_view oldText =
+      *old ? std::string_view(reinterpret_cast<const char*>((*old)->data()), (*old)->size())
+           : std::string_view();
+  // The league loaded first, then the ones loaded before it, most recent first.
+  const std::string file = RecentLeaguesFile(base, RecentLeagues(oldText));
+  // Loading the league the pointer already names, first, costs no sync.
+  if (*old && oldText == file) return {};
+  return league::WriteDurably(Files, AppDir, pointer,
+                              ByteSpan(reinterpret_cast<const Byte*>(file.data()), file.size()));
 }
 
 Status Session::LoadTeam(int team, int slot) {
@@ -263,6 +335,12 @@ Status Session::LoadTeam(int team, int slot) {
 }
 
 Status Session::SaveTeam(int team, int slot) {
+  league::Transaction transaction(Files, AppDir);
+  if (Status staged = StageTeam(transaction, team, slot); !staged) return staged;
+  return transaction.Commit();
+}
+
+Status Session::StageTeam(league::Transaction& transaction, int team, int slot) {
   if (Status checked = CheckSlot(team, slot); !checked) return checked;
   const TeamSlot& source = TeamSlots[static_cast<std::size_t>(slot)];
   const std::uint64_t first = static_cast<std::uint64_t>(team) * kPlaces;
@@ -273,16 +351,16 @@ Status Session::SaveTeam(int team, int slot) {
     const Bytes one = league::Encode(player);
     places.insert(places.end(), one.begin(), one.end());
   }
-  Status written = swap::WriteBlock(Files, SwapFile(swap::kRosters),
-                                    first * league::kPlayerRecordLength, places);
+  Status written =
+      transaction.WriteAt(SwapFile(swap::kRosters), first * league::kPlayerRecordLength, places);
   if (!written) return written;
-  written = swap::WriteBlock(Files, SwapFile(swap::kTeams),
-                             static_cast<std::uint64_t>(team) * league::kTeamRecordLength,
-                             league::Encode(Teams[static_cast<std::size_t>(team)]));
+  written = transaction.WriteAt(SwapFile(swap::kTeams),
+                                static_cast<std::uint64_t>(team) * league::kTeamRecordLength,
+                                league::Encode(Teams[static_cast<std::size_t>(team)]));
   if (!written) return written;
-  return swap::WriteBlock(Files, SwapFile(swap::kProspects),
-                          static_cast<std::uint64_t>(team) * league::kProspectListLength,
-                          league::Encode(source.Prospects));
+  return transaction.WriteAt(SwapFile(swap::kProspects),
+                             static_cast<std::uint64_t>(team) * league::kProspectListLength,
+                             league::Encode(source.Prospects));
 }
 
 }  // namespace app

@@ -11,6 +11,7 @@
 #include "league/file_system.h"
 #include "league/records.h"
 #include "league/result.h"
+#include "league/transaction.h"
 
 namespace app {
 
@@ -36,12 +37,17 @@ class Session {
   // Loads the league at base (base + ".lge", ...). The league file is read and
   // checked before anything changes; a later failure leaves no league loaded.
   league::Status LoadLg(const std::string& base);
-  // Writes the loaded league back; a failure names the file and leaves LeagueChanged set.
+  // Writes the loaded league back, every league file or none; a failure names
+  // the file and leaves LeagueChanged set.
   league::Status SaveLg();
 
   // ---- team slots ----
   league::Status LoadTeam(int team, int slot);
+  // Writes the slot's places and prospects and the team record into the
+  // working copies, all three or none.
   league::Status SaveTeam(int team, int slot);
+  // The same writes as part of a larger change.
+  league::Status StageTeam(league::Transaction& transaction, int team, int slot);
 
   // The working copy `name` ("swp.t", "swp.r", ...) in the application directory.
   std::filesystem::path SwapFile(std::string_view name) const;
@@ -68,6 +74,8 @@ class Session {
   int CurrentPlayer = 0;
 
  private:
+  // The pointer file names `base`, durably.
+  league::Status WritePointer(const std::string& base);
   // Back to a fresh session's records with no league loaded.
   void ForgetLeague();
 };

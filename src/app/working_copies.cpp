@@ -17,55 +17,53 @@ fs::path LeagueFileOf(const std::string& base, std::string_view extension) {
   return fs::path(base + std::string(extension));
 }
 
-Status Mirror(FileSystem& files, const fs::path& from, const fs::path& to) {
-  if (league::FileExists(files, from)) {
-    Status copied = league::CopyReplace(files, from, to);
-    if (!copied) return FileError("cannot copy " + from.string() + " to", to, copied.Message());
-    return {};
-  }
-  if (league::FileExists(files, to)) {
-    Status removed = files.Remove(to);
-    if (!removed) return FileError("cannot delete", to, removed.Message());
-  }
-  return {};
+std::string PointerFileLine(std::string_view base) {
+  const bool cut =
+      base.find(',') != std::string_view::npos ||
+      (!base.empty() && (base.front() == ' ' || base.back() == ' ' || base.front() == '"'));
+  if (!cut || base.find('"') != std::string_view::npos) return std::string(base);
+  return "\"" + std::string(base) + "\"";
+}
+
+Result<std::optional<Bytes>> ReadIfPresent(FileSystem& files, const fs::path& path) {
+  auto bytes = files.ReadAll(path);
+  if (bytes) return std::optional<Bytes>(std::move(*bytes));
+  // Asked only after a failed read: a file that is there costs no extra call.
+  if (!league::FileExists(files, path)) return std::optional<Bytes>();
+  return bytes.TakeError();
 }
 
 Result<Bytes> ReadBlock(FileSystem& files, const fs::path& path, std::uint64_t offset,
                         std::size_t length) {
   auto file = files.Open(path);
-  if (!file) return FileError("cannot open", path, file.Message());
+  if (!file) return file.TakeError();
   Bytes bytes(length, 0);
   auto read = (*file)->ReadAt(offset, bytes);
-  if (!read) return FileError("cannot read", path, read.Message());
+  if (!read) return read.TakeError();
   return bytes;  // the bytes past a short read stay zero
 }
 
 Status WriteBlock(FileSystem& files, const fs::path& path, std::uint64_t offset, ByteSpan bytes) {
   auto file = files.Open(path);
-  if (!file) return FileError("cannot open", path, file.Message());
-  Status written = (*file)->WriteAt(offset, bytes);
-  if (!written) return FileError("cannot write", path, written.Message());
-  Status flushed = (*file)->Flush();
-  if (!flushed) return FileError("cannot write", path, flushed.Message());
-  return {};
+  if (!file) return file.TakeError();
+  if (Status written = (*file)->WriteAt(offset, bytes); !written) return written;
+  return (*file)->Flush();
 }
 
 Result<Bytes> ReadWhole(FileSystem& files, const fs::path& path, std::size_t length) {
   if (!league::FileExists(files, path)) return Bytes(length, 0);
   auto bytes = files.ReadAll(path);
-  if (!bytes) return FileError("cannot read", path, bytes.Message());
+  if (!bytes) return bytes.TakeError();
   if (bytes->size() < length) bytes->resize(length, 0);
   return std::move(*bytes);
 }
 
-Status ReplaceHead(FileSystem& files, const fs::path& path, ByteSpan head) {
+Result<Bytes> WithHead(FileSystem& files, const fs::path& path, ByteSpan head) {
   auto old = ReadWhole(files, path, 0);
   if (!old) return old.TakeError();
   Bytes bytes(head.begin(), head.end());
   if (old->size() > head.size()) bytes.insert(bytes.end(), old->begin() + head.size(), old->end());
-  Status written = league::WriteReplace(files, path, bytes);
-  if (!written) return FileError("cannot write", path, written.Message());
-  return {};
+  return bytes;
 }
 
 Bytes CompactWaivers(ByteSpan waivers) {
@@ -81,7 +79,7 @@ Bytes CompactWaivers(ByteSpan waivers) {
 }
 
 Error FileError(std::string_view what, const fs::path& path, const std::string& reason) {
-  return Error{std::string(what) + " " + path.string() + ": " + reason};
+  return league::FileFailure(what, path, reason);
 }
 
 }  // namespace app::swap

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -65,13 +66,20 @@ inline constexpr std::string_view kFarms = "swp.fm";
 inline constexpr std::string_view kWaivers = "swp.wv";
 inline constexpr std::string_view kPointerFile = "orb.def";
 
+// The pointer file's line for a league base path (without its line end). The
+// start-up reader cuts a plain line at a comma and trims blanks, so a path
+// that holds a comma, begins or ends with a blank or begins with a quote is
+// written in double quotes, which it takes whole; any other path as it is. A
+// path holding a quote cannot be quoted and is written as it is.
+std::string PointerFileLine(std::string_view base);
+
 // base + extension, the base taken as it is (it carries no extension of its own).
 league::fs::path LeagueFileOf(const std::string& base, std::string_view extension);
 
-// Makes `to` mirror `from`: a copy through a temporary file when `from` exists,
-// otherwise `to` is removed when present.
-league::Status Mirror(league::FileSystem& files, const league::fs::path& from,
-                      const league::fs::path& to);
+// The whole file, or nothing when it does not exist; an error when it exists
+// but cannot be read.
+league::Result<std::optional<league::Bytes>> ReadIfPresent(league::FileSystem& files,
+                                                           const league::fs::path& path);
 
 // `length` bytes at `offset` of a file opened for reading and writing (a missing
 // file is created empty); bytes beyond its end read as zeros.
@@ -86,10 +94,10 @@ league::Status WriteBlock(league::FileSystem& files, const league::fs::path& pat
 league::Result<league::Bytes> ReadWhole(league::FileSystem& files, const league::fs::path& path,
                                         std::size_t length);
 
-// Replaces the first bytes of a file with `head` through a temporary file,
-// keeping whatever the file holds after them.
-league::Status ReplaceHead(league::FileSystem& files, const league::fs::path& path,
-                           league::ByteSpan head);
+// The file's bytes with its first bytes replaced by `head` (a missing file
+// reads as empty).
+league::Result<league::Bytes> WithHead(league::FileSystem& files, const league::fs::path& path,
+                                       league::ByteSpan head);
 
 // The whole entries of a waivers file whose name does not begin with a 0 byte,
 // in file order, packed from the first record on.

@@ -75,6 +75,11 @@ constexpr std::array<Tip, 11> kLabelTips{{
     {"lblCurFin", "Current cash on hand balance"},
 }};
 
+// The values worked out from the team's players and prospects.
+constexpr std::array<const char*, 10> kPlayerFigures = {
+    "lblPro",    "lblFarm",   "lblPros",    "lblHoldout", "lblAvgAge",
+    "lblAvgHgt", "lblAvgWgt", "lblExpGame", "lblProjExp", "lblProjBal"};
+
 // A count shows blank when there is nobody to count.
 std::string CountOrBlank(int count) { return count == 0 ? std::string() : std::to_string(count); }
 
@@ -162,9 +167,15 @@ void DisplayTeam::ShowTeamInfo() {
   if (!HasTeam()) return;
   const int t = session_.CurrentTeam;
   league::TeamRecord& team = session_.Teams[static_cast<std::size_t>(t)];
-  // A working copy that cannot be read leaves the slot as LoadTeam left it;
-  // the view has no message of its own for that.
-  (void)session_.LoadTeam(t, 0);
+  const league::Status loaded = session_.LoadTeam(t, 0);
+  if (!loaded) {
+    toolkit_.MsgBox("The team could not be loaded.\n\n" + loaded.Message(), "Team Info",
+                    ui::Icon::Critical, ui::Buttons::Ok);
+  }
+  // Slot 0 still holds whichever team was read before: the editors would work
+  // on those players under this team's name.
+  form_.GetButton("Command2").SetEnabled(loaded.Ok());
+  form_.GetButton("Command3").SetEnabled(loaded.Ok());
   const app::TeamSlot& slot = session_.TeamSlots[0];
   const RosterMakeup makeup = ScanRoster(slot.Places);
   const int prospects = slot.Prospects.Count();
@@ -179,8 +190,8 @@ void DisplayTeam::ShowTeamInfo() {
   Set("lblT", std::to_string(team.Ties));
   Set("lblGF", std::to_string(team.GoalsFor));
   Set("lblGA", std::to_string(team.GoalsAgainst));
-  Set("lblPP", FormatOneDecimal(PowerPlayPercent(team)));
-  Set("lblPK", FormatOneDecimal(PenaltyKillPercent(team)));
+  Set("lblPP", FormatTenths(PowerPlayTenths(team)));
+  Set("lblPK", FormatTenths(PenaltyKillTenths(team)));
 
   const bool scheduleMade = league::IsSet(session_.League.ScheduleMade);
   int gamesPlayed = 0;
@@ -235,6 +246,10 @@ void DisplayTeam::ShowTeamInfo() {
 
   ShowProjectedBalance();
   headerShown_ = true;
+  if (!loaded) {
+    // The team record's own figures stand; those of the players are unknown.
+    for (const char* label : kPlayerFigures) Set(label, "");
+  }
 }
 
 void DisplayTeam::ShowProjectedBalance() {

@@ -1,7 +1,6 @@
 #include "info/player_info.h"
 
 #include <array>
-#include <cmath>
 
 #include "league/text.h"
 #include "ratings/ratings.h"
@@ -24,18 +23,27 @@ std::string StatCaptionName(int row) {
   return row == kHitsRow ? "Label23" : "Label" + std::to_string(26 + row);
 }
 
-// A "0.0", "0.00" or "0.000" pattern: halves round away from zero, as the
-// team view's figures do, and there is always a decimal point, whatever locale
-// the toolkit has set.
-std::string Fixed(double value, int decimals) {
-  double scale = 1;
-  for (int d = 0; d < decimals; ++d) scale *= 10;
-  const auto scaled = static_cast<long long>(std::llround(value * scale));
-  const auto unit = static_cast<long long>(scale);
-  const long long magnitude = scaled < 0 ? -scaled : scaled;
-  std::string fraction = std::to_string(magnitude % unit);
+// numerator / denominator in a "0.0", "0.00" or "0.000" pattern, worked out
+// from the integers so that exact halves round away from zero, as the team
+// view's figures do (23 / 80 shows 28.8, where 0.2875 as a binary fraction
+// would give 28.7); always with a decimal point, whatever locale the toolkit
+// has set. The denominator is not 0.
+std::string Ratio(long long numerator, long long denominator, int decimals) {
+  long long unit = 1;
+  for (int d = 0; d < decimals; ++d) unit *= 10;
+  const bool negative = (numerator < 0) != (denominator < 0) && numerator != 0;
+  const unsigned long long top = (numerator < 0 ? 0ULL - static_cast<unsigned long long>(numerator)
+                                                : static_cast<unsigned long long>(numerator)) *
+                                 static_cast<unsigned long long>(unit);
+  const unsigned long long bottom = denominator < 0
+                                        ? 0ULL - static_cast<unsigned long long>(denominator)
+                                        : static_cast<unsigned long long>(denominator);
+  unsigned long long scaled = top / bottom;
+  if (2 * (top % bottom) >= bottom) ++scaled;
+  const auto whole = static_cast<unsigned long long>(unit);
+  std::string fraction = std::to_string(scaled % whole);
   fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
-  return (scaled < 0 ? "-" : "") + std::to_string(magnitude / unit) + "." + fraction;
+  return (negative && scaled != 0 ? "-" : "") + std::to_string(scaled / whole) + "." + fraction;
 }
 
 }  // namespace
@@ -139,7 +147,7 @@ void PlayerInfo::Load() {
     SetStat(8, "GW", number(p.GWGoalsOrLosses));
     SetStat(kGtRow, "GT", number(p.GTGoalsOrTies));
     SetStat(10, "Shots", number(shots));
-    SetStat(11, "Sh%", shots >= 1 ? Fixed(static_cast<double>(goals) / shots * 100, 1) : "0.0");
+    SetStat(11, "Sh%", shots >= 1 ? Ratio(100LL * goals, shots, 1) : "0.0");
     SetStat(kHitsRow, "Hits", number(p.Hits));
     return;
   }
@@ -149,8 +157,8 @@ void PlayerInfo::Load() {
   std::string average = "0", savePct = "N/A";  // the labels' initial captions
   if (shots > 0) {
     // Without minutes there is nothing to divide by.
-    average = minutes != 0 ? Fixed(against / (minutes / 60.0), 2) : "N/A";
-    savePct = Fixed(static_cast<double>(shots - against) / shots, 3);
+    average = minutes != 0 ? Ratio(60LL * against, minutes, 2) : "N/A";
+    savePct = Ratio(static_cast<long long>(shots) - against, shots, 3);
   }
   SetStat(0, "GP", number(p.GamesPlayed));
   SetStat(1, "W", number(p.SHGoalsOrWins));

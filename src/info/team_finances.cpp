@@ -22,6 +22,12 @@ std::string GroupedDigits(std::uint64_t magnitude, std::size_t minDigits) {
   return out;
 }
 
+// numerator / denominator rounded toward minus infinity; denominator above 0.
+std::int64_t FloorDiv(std::int64_t numerator, std::int64_t denominator) {
+  const std::int64_t quotient = numerator / denominator;
+  return numerator % denominator < 0 ? quotient - 1 : quotient;
+}
+
 std::uint64_t Magnitude(std::int64_t value) {
   // Through unsigned arithmetic so the most negative value has a magnitude too.
   return value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
@@ -34,11 +40,18 @@ std::string FormatAmount(std::int64_t dollars) {
   return out + GroupedDigits(Magnitude(dollars), 4);
 }
 
-std::string FormatOneDecimal(double value) {
-  const auto tenths = static_cast<std::int64_t>(std::round(value * 10.0));
+std::string FormatTenths(std::int64_t tenths) {
   const std::uint64_t magnitude = Magnitude(tenths);
   std::string out = tenths < 0 ? "-" : "";
   return out + std::to_string(magnitude / 10) + "." + std::to_string(magnitude % 10);
+}
+
+std::string FormatOneDecimal(double value) {
+  // Checked before any conversion to an integer, which would be undefined for them.
+  if (!std::isfinite(value)) return "0.0";
+  const double tenths = std::round(value * 10.0);
+  if (std::fabs(tenths) >= kLargestFigure * 10.0) return "0.0";
+  return FormatTenths(static_cast<std::int64_t>(tenths));
 }
 
 std::string FormatPlain(double value) {
@@ -77,16 +90,15 @@ RosterMakeup ScanRoster(const std::array<league::PlayerRecord, league::kRosterPl
   return makeup;
 }
 
-float PowerPlayPercent(const league::TeamRecord& team) {
+std::int64_t PowerPlayTenths(const league::TeamRecord& team) {
   if (team.PowerPlays <= 0) return 0;
-  const double share = static_cast<double>(team.PowerPlayGoals) / team.PowerPlays;
-  return static_cast<float>(std::floor(share * 1000) / 10);
+  return FloorDiv(std::int64_t{team.PowerPlayGoals} * 1000, team.PowerPlays);
 }
 
-float PenaltyKillPercent(const league::TeamRecord& team) {
+std::int64_t PenaltyKillTenths(const league::TeamRecord& team) {
   if (team.TimesShorthanded <= 0) return 0;
-  const double killed = team.TimesShorthanded - team.PowerPlayGoalsAgainst;
-  return static_cast<float>(std::floor(killed / team.TimesShorthanded * 1000) / 10);
+  const std::int64_t killed = std::int64_t{team.TimesShorthanded} - team.PowerPlayGoalsAgainst;
+  return FloorDiv(killed * 1000, team.TimesShorthanded);
 }
 
 Projection ProjectSeason(const ProjectionInputs& in) {

@@ -15,8 +15,14 @@ namespace info {
 // three, a minus before the dollar sign for negative amounts (-1234 -> "-$1,234").
 std::string FormatAmount(std::int64_t dollars);
 // "0.0": at least one digit before the point and exactly one after it; halves
-// go away from zero, as a format pattern rounds.
+// go away from zero, as a format pattern rounds. A figure no season can hold
+// (not a number, infinite, or a million or more once rounded: the totals are
+// single-precision fields of the team record, and a damaged one can hold
+// anything) shows "0.0".
 std::string FormatOneDecimal(double value);
+constexpr double kLargestFigure = 1e6;
+// Tenths shown as "0.0": 1005 as "100.5", -5 as "-0.5".
+std::string FormatTenths(std::int64_t tenths);
 // A value that is whole or has a half: "20", "40.5", "-1.5".
 std::string FormatPlain(double value);
 
@@ -40,10 +46,11 @@ struct RosterMakeup {
 // counts nowhere.
 RosterMakeup ScanRoster(const std::array<league::PlayerRecord, league::kRosterPlaces>& places);
 
-// Power-play and penalty-kill percentages, tenths cut off toward minus
-// infinity, held as single precision; 0 when there were no chances.
-float PowerPlayPercent(const league::TeamRecord& team);
-float PenaltyKillPercent(const league::TeamRecord& team);
+// Power-play and penalty-kill percentages in tenths of a percent, cut toward
+// minus infinity, worked out from the integers (201 goals in 200 chances give
+// 1005, where a binary fraction would give 1004); 0 when there were no chances.
+std::int64_t PowerPlayTenths(const league::TeamRecord& team);
+std::int64_t PenaltyKillTenths(const league::TeamRecord& team);
 
 struct ProjectionInputs {
   int TeamCount = 0;

@@ -11,7 +11,6 @@
 
 namespace league {
 
-using Bytes = std::vector<Byte>;
 using ByteSpan = std::span<const Byte>;
 
 // Fails when LastTeamIndex is 50 or more or a DivisionCount is above 4; a

@@ -1,183 +1,269 @@
 #include "league/file_system.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
 #include <cerrno>
-#include <cstring>
-#include <fstream>
+#include <cstdio>
+#include <random>
 #include <system_error>
 
 namespace league {
 
 namespace {
 
-std::string Reason() {
-  const int code = errno;
-  return code != 0 ? std::generic_category().message(code) : std::string("unknown reason");
+// Closes a descriptor when it goes out of scope.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int Get() const { return fd_; }
+  bool Valid() const { return fd_ >= 0; }
+  // Closes now, so that an error of the close is seen; gives 0 or an errno.
+  int Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd >= 0 && ::close(fd) != 0 ? errno : 0;
+  }
+
+ private:
+  int fd_;
+};
+
+int OpenFile(const fs::path& path, int flags, mode_t mode = 0666) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
 }
 
-Error Failure(const fs::path& path, const std::string& what, const std::string& reason) {
-  return Error{path.string() + ": " + what + " (" + reason + ")"};
+// Writes all bytes at offset; gives 0 or an errno. A write that stops short
+// without an error means the disk is full.
+int WriteAll(int fd, std::uint64_t offset, std::span<const Byte> bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n =
+        ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) return ENOSPC;
+    done += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+// Reads up to out.size() bytes at offset; gives the count or -errno.
+ssize_t ReadUpTo(int fd, std::uint64_t offset, std::span<Byte> out) {
+  std::size_t done = 0;
+  while (done < out.size()) {
+    const ssize_t n =
+        ::pread(fd, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return -errno;
+    }
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return static_cast<ssize_t>(done);
+}
+
+int SyncDescriptor(int fd) {
+  int result;
+  do {
+    result = ::fsync(fd);
+  } while (result != 0 && errno == EINTR);
+  return result == 0 ? 0 : errno;
+}
+
+Error Failure(std::string_view what, const fs::path& path, int code) {
+  return FileFailure(what, path, PlainReason(code));
 }
 
 class RealFile : public File {
  public:
-  RealFile(std::fstream stream, fs::path path)
-      : stream_(std::move(stream)), path_(std::move(path)) {}
+  RealFile(int fd, fs::path path) : fd_(fd), path_(std::move(path)) {}
 
   Result<std::size_t> ReadAt(std::uint64_t offset, std::span<Byte> out) override {
-    auto size = Size();
-    if (!size) return size.TakeError();
-    if (offset >= *size || out.empty()) return std::size_t{0};
-    const std::size_t count =
-        static_cast<std::size_t>(std::min<std::uint64_t>(out.size(), *size - offset));
-    stream_.clear();
-    errno = 0;
-    stream_.seekg(static_cast<std::streamoff>(offset));
-    stream_.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(count));
-    const auto got = static_cast<std::size_t>(stream_.gcount());
-    if (got != count) {
-      const std::string reason = Reason();
-      stream_.clear();
-      return Failure(
-          path_,
-          "cannot read " + std::to_string(count) + " bytes at offset " + std::to_string(offset),
-          reason);
-    }
-    return got;
+    const ssize_t got = ReadUpTo(fd_.Get(), offset, out);
+    if (got < 0) return Failure("cannot read", path_, static_cast<int>(-got));
+    return static_cast<std::size_t>(got);
   }
 
   Status WriteAt(std::uint64_t offset, std::span<const Byte> bytes) override {
-    auto size = Size();
-    if (!size) return size.TakeError();
-    stream_.clear();
-    errno = 0;
-    // A gap before the offset is filled with zeros explicitly rather than left
-    // to how a platform treats a seek past the end.
-    if (offset > *size) {
-      stream_.seekp(static_cast<std::streamoff>(*size));
-      static constexpr std::array<char, 4096> kZeros{};
-      std::uint64_t gap = offset - *size;
-      while (stream_ && gap > 0) {
-        const auto chunk =
-            static_cast<std::streamsize>(std::min<std::uint64_t>(gap, kZeros.size()));
-        stream_.write(kZeros.data(), chunk);
-        gap -= static_cast<std::uint64_t>(chunk);
-      }
-    } else {
-      stream_.seekp(static_cast<std::streamoff>(offset));
-    }
-    stream_.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-    if (!stream_) {
-      const std::string reason = Reason();
-      stream_.clear();
-      return Failure(path_,
-                     "cannot write " + std::to_string(bytes.size()) + " bytes at offset " +
-                         std::to_string(offset),
-                     reason);
+    // A gap before the offset reads as zeros.
+    if (const int code = WriteAll(fd_.Get(), offset, bytes); code != 0) {
+      return Failure("cannot write", path_, code);
     }
     return {};
   }
 
   Result<std::uint64_t> Size() override {
-    stream_.clear();
-    errno = 0;
-    stream_.seekg(0, std::ios::end);
-    const auto end = stream_.tellg();
-    if (!stream_ || end < 0) {
-      const std::string reason = Reason();
-      stream_.clear();
-      return Failure(path_, "cannot tell the size", reason);
-    }
-    return static_cast<std::uint64_t>(end);
+    struct stat info {};
+    if (::fstat(fd_.Get(), &info) != 0) return Failure("cannot read", path_, errno);
+    return static_cast<std::uint64_t>(info.st_size);
   }
 
-  Status Flush() override {
-    stream_.clear();
-    errno = 0;
-    stream_.flush();
-    if (!stream_) {
-      const std::string reason = Reason();
-      stream_.clear();
-      return Failure(path_, "cannot flush", reason);
-    }
-    return {};
-  }
+  // Writes go straight to the system; there is nothing held back to flush.
+  Status Flush() override { return {}; }
 
  private:
-  std::fstream stream_;
+  Descriptor fd_;
   fs::path path_;
 };
 
 class RealFileSystemImpl : public FileSystem {
  public:
   bool Exists(const fs::path& path) override {
-    std::error_code error;
-    return fs::exists(path, error) && !fs::is_directory(path, error);
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
   }
 
   Result<std::unique_ptr<File>> Open(const fs::path& path) override {
-    constexpr auto kMode = std::ios::in | std::ios::out | std::ios::binary;
-    errno = 0;
-    std::fstream stream(path, kMode);
-    if (!stream.is_open()) {
-      // A missing file is created empty, then opened for reading and writing.
-      std::error_code error;
-      if (!fs::exists(path, error)) {
-        errno = 0;
-        std::ofstream create(path, std::ios::out | std::ios::binary);
-        if (!create.is_open()) return Failure(path, "cannot create", Reason());
-      }
-      errno = 0;
-      stream.open(path, kMode);
-      if (!stream.is_open()) return Failure(path, "cannot open", Reason());
-    }
-    return std::unique_ptr<File>(std::make_unique<RealFile>(std::move(stream), path));
+    const int fd = OpenFile(path, O_RDWR | O_CREAT);
+    if (fd < 0) return Failure("cannot open", path, errno);
+    return std::unique_ptr<File>(std::make_unique<RealFile>(fd, path));
   }
 
   Status Remove(const fs::path& path) override {
-    std::error_code error;
-    fs::remove(path, error);
-    if (error) return Failure(path, "cannot delete", error.message());
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+      return Failure("cannot delete", path, errno);
     return {};
   }
 
   Status Rename(const fs::path& from, const fs::path& to) override {
-    std::error_code error;
-    fs::rename(from, to, error);
-    if (error) return Failure(from, "cannot rename to " + to.string(), error.message());
-    return {};
-  }
-
-  Status CopyPlain(const fs::path& from, const fs::path& to) override {
-    std::error_code error;
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
-    if (error) return Failure(from, "cannot copy to " + to.string(), error.message());
-    return {};
-  }
-
-  Result<Bytes> ReadAll(const fs::path& path) override {
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open()) return Failure(path, "cannot open", Reason());
-    Bytes bytes;
-    std::array<char, 65536> chunk;
-    while (in) {
-      in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-      const auto got = static_cast<std::size_t>(in.gcount());
-      bytes.insert(bytes.end(), reinterpret_cast<const Byte*>(chunk.data()),
-                   reinterpret_cast<const Byte*>(chunk.data()) + got);
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+      return FileFailure("cannot replace", to, PlainReason(errno));
     }
-    if (in.bad()) return Failure(path, "cannot read", Reason());
+    return {};
+  }
+
+  // A loop of its own rather than the library's copy, whose errors of a short
+  // copy do not say that the disk is full.
+  Status CopyPlain(const fs::path& from, const fs::path& to) override {
+    Descriptor in(OpenFile(from, O_RDONLY));
+    if (!in.Valid()) return Failure("cannot read", from, errno);
+    Descriptor out(OpenFile(to, O_WRONLY | O_CREAT | O_TRUNC));
+    if (!out.Valid()) return Failure("cannot write", to, errno);
+    std::vector<Byte> chunk(1 << 16);
+    std::uint64_t offset = 0;
+    for (;;) {
+      const ssize_t got = ReadUpTo(in.Get(), offset, chunk);
+      if (got < 0) return Failure("cannot read", from, static_cast<int>(-got));
+      if (got == 0) break;
+      const auto part = std::span<const Byte>(chunk).first(static_cast<std::size_t>(got));
+      if (const int code = WriteAll(out.Get(), offset, part); code != 0) {
+        return Failure("cannot write", to, code);
+      }
+      offset += static_cast<std::uint64_t>(got);
+    }
+    if (const int code = out.Close(); code != 0) return Failure("cannot write", to, code);
+    return {};
+  }
+
+  // open, fstat, one read of the whole size, close: a file that grew meanwhile
+  // is read on to its end.
+  Result<Bytes> ReadAll(const fs::path& path) override {
+    Descriptor in(OpenFile(path, O_RDONLY));
+    if (!in.Valid()) return Failure("cannot read", path, errno);
+    struct stat info {};
+    if (::fstat(in.Get(), &info) != 0) return Failure("cannot read", path, errno);
+    if (S_ISDIR(info.st_mode)) return Failure("cannot read", path, EISDIR);
+    const auto expected = static_cast<std::size_t>(std::max<off_t>(info.st_size, 0));
+    // A byte to spare shows the end in the same read.
+    Bytes bytes(expected + 1);
+    std::size_t size = 0;
+    for (;;) {
+      if (size == bytes.size()) bytes.resize(bytes.size() * 2);
+      const ssize_t got =
+          ::pread(in.Get(), bytes.data() + size, bytes.size() - size, static_cast<off_t>(size));
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) return Failure("cannot read", path, errno);
+      size += static_cast<std::size_t>(got);
+      if (got == 0 || (size == expected && size < bytes.size())) break;
+    }
+    bytes.resize(size);
     return bytes;
   }
 
+  Result<Bytes> ReadStart(const fs::path& path, std::size_t limit) override {
+    // Non-blocking, so that a FIFO refuses at once instead of waiting for a writer.
+    Descriptor in(OpenFile(path, O_RDONLY | O_NONBLOCK));
+    if (!in.Valid()) return Failure("cannot read", path, errno);
+    struct stat info {};
+    if (::fstat(in.Get(), &info) != 0) return Failure("cannot read", path, errno);
+    if (S_ISDIR(info.st_mode)) return Failure("cannot read", path, EISDIR);
+    if (!S_ISREG(info.st_mode)) return FileFailure("cannot read", path, "it is not a regular file");
+    Bytes bytes(limit);
+    std::size_t size = 0;
+    while (size < limit) {
+      const ssize_t got = ReadUpTo(in.Get(), size, std::span<Byte>(bytes).subspan(size));
+      if (got < 0) return Failure("cannot read", path, static_cast<int>(-got));
+      if (got == 0) break;
+      size += static_cast<std::size_t>(got);
+    }
+    bytes.resize(size);
+    return bytes;
+  }
+
+  // open, fstat, write, close (and ftruncate when the old file was longer).
+  // Writing over the old pages neither allocates new ones nor truncates to
+  // zero, which on ext4 would make the next write wait for the old data.
+  Status WriteDirect(const fs::path& path, std::span<const Byte> bytes) override {
+    int fd = OpenFile(path, O_WRONLY | O_CREAT | O_NOFOLLOW);
+    struct stat info {};
+    const bool own =
+        fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1;
+    if (!own) {
+      // A link, a file shared under another name, or one that cannot be
+      // written: replaced by a new file of this name, the other left alone.
+      if (fd >= 0) ::close(fd);
+      if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        return Failure("cannot delete", path, errno);
+      }
+      fd = OpenFile(path, O_WRONLY | O_CREAT | O_EXCL);
+      if (fd < 0) return Failure("cannot write", path, errno);
+      info.st_size = 0;
+    }
+    Descriptor out(fd);
+    if (const int code = WriteAll(out.Get(), 0, bytes); code != 0) {
+      return Failure("cannot write", path, code);
+    }
+    if (static_cast<std::uint64_t>(info.st_size) > bytes.size() &&
+        ::ftruncate(out.Get(), static_cast<off_t>(bytes.size())) != 0) {
+      return Failure("cannot write", path, errno);
+    }
+    if (const int code = out.Close(); code != 0) return Failure("cannot write", path, code);
+    return {};
+  }
+
   Status WritePlain(const fs::path& path, std::span<const Byte> bytes) override {
-    return WriteWith(path, bytes, std::ios::out | std::ios::binary | std::ios::trunc);
+    return WriteWith(path, bytes, O_WRONLY | O_CREAT | O_TRUNC);
   }
 
   Status Append(const fs::path& path, std::span<const Byte> bytes) override {
-    return WriteWith(path, bytes, std::ios::out | std::ios::binary | std::ios::app);
+    Descriptor out(OpenFile(path, O_WRONLY | O_CREAT));
+    if (!out.Valid()) return Failure("cannot write", path, errno);
+    struct stat info {};
+    if (::fstat(out.Get(), &info) != 0) return Failure("cannot write", path, errno);
+    const auto end = static_cast<std::uint64_t>(info.st_size);
+    if (const int code = WriteAll(out.Get(), end, bytes); code != 0) {
+      // A torn line does not stay behind.
+      (void)::ftruncate(out.Get(), static_cast<off_t>(end));
+      return Failure("cannot write", path, code);
+    }
+    if (const int code = out.Close(); code != 0) return Failure("cannot write", path, code);
+    return {};
   }
 
   std::vector<std::string> List(const fs::path& folder) override {
@@ -191,18 +277,95 @@ class RealFileSystemImpl : public FileSystem {
     return names;
   }
 
+  Result<FileInfo> Inspect(const fs::path& path) override {
+    FileInfo info;
+    struct stat own {};
+    if (::lstat(path.c_str(), &own) != 0) {
+      if (errno == ENOENT) return info;
+      return Failure("cannot read", path, errno);
+    }
+    info.Target = path;
+    if (S_ISLNK(own.st_mode)) {
+      info.SymbolicLink = true;
+      std::error_code error;
+      info.Target = fs::weakly_canonical(path, error);
+      if (error) return FileFailure("cannot follow the link", path, error.message());
+    }
+    struct stat target {};
+    if (::stat(info.Target.c_str(), &target) != 0) {
+      if (errno == ENOENT) return info;  // a link that leads nowhere yet
+      return Failure("cannot read", info.Target, errno);
+    }
+    info.Exists = true;
+    info.HardLinks = target.st_nlink;
+    info.Mode = target.st_mode & 07777;
+    info.Owner = target.st_uid;
+    info.Group = target.st_gid;
+    return info;
+  }
+
+  Status Sync(const fs::path& path) override {
+    Descriptor fd(OpenFile(path, O_RDONLY));
+    if (!fd.Valid()) return Failure("cannot save to disk", path, errno);
+    if (const int code = SyncDescriptor(fd.Get()); code != 0) {
+      return Failure("cannot save to disk", path, code);
+    }
+    return {};
+  }
+
+  Status SyncFolder(const fs::path& folder) override {
+    const fs::path at = folder.empty() ? fs::path(".") : folder;
+    Descriptor fd(OpenFile(at, O_RDONLY | O_DIRECTORY));
+    if (!fd.Valid()) return Failure("cannot save to disk", at, errno);
+    const int code = SyncDescriptor(fd.Get());
+    // Some file systems cannot sync a folder; their renames are as durable as they get.
+    if (code != 0 && code != EINVAL && code != ENOTSUP) {
+      return Failure("cannot save to disk", at, code);
+    }
+    return {};
+  }
+
+  Status WriteInPlace(const fs::path& path, std::span<const Byte> bytes) override {
+    Descriptor out(OpenFile(path, O_WRONLY));
+    if (!out.Valid()) return Failure("cannot write", path, errno);
+    if (const int code = WriteAll(out.Get(), 0, bytes); code != 0) {
+      return Failure("cannot write", path, code);
+    }
+    if (::ftruncate(out.Get(), static_cast<off_t>(bytes.size())) != 0) {
+      return Failure("cannot write", path, errno);
+    }
+    if (const int code = SyncDescriptor(out.Get()); code != 0) {
+      return Failure("cannot save to disk", path, code);
+    }
+    if (const int code = out.Close(); code != 0) return Failure("cannot write", path, code);
+    return {};
+  }
+
+  Status KeepAttributes(const fs::path& path, const FileInfo& like) override {
+    if (!like.Exists) return {};
+    // The owner first: changing it may clear set-id bits of the mode.
+    if (::geteuid() == 0 && ::chown(path.c_str(), like.Owner, like.Group) != 0) {
+      return Failure("cannot set the owner of", path, errno);
+    }
+    if (::chmod(path.c_str(), static_cast<mode_t>(like.Mode)) != 0) {
+      return Failure("cannot set the permissions of", path, errno);
+    }
+    return {};
+  }
+
+  bool CanCreateIn(const fs::path& folder) override {
+    const fs::path at = folder.empty() ? fs::path(".") : folder;
+    return ::access(at.c_str(), W_OK | X_OK) == 0;
+  }
+
  private:
-  static Status WriteWith(const fs::path& path, std::span<const Byte> bytes,
-                          std::ios::openmode mode) {
-    errno = 0;
-    std::ofstream out(path, mode);
-    if (!out.is_open()) return Failure(path, "cannot open for writing", Reason());
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) return Failure(path, "cannot write", Reason());
-    out.close();
-    if (out.fail()) return Failure(path, "cannot close", Reason());
+  static Status WriteWith(const fs::path& path, std::span<const Byte> bytes, int flags) {
+    Descriptor out(OpenFile(path, flags));
+    if (!out.Valid()) return Failure("cannot write", path, errno);
+    if (const int code = WriteAll(out.Get(), 0, bytes); code != 0) {
+      return Failure("cannot write", path, code);
+    }
+    if (const int code = out.Close(); code != 0) return Failure("cannot write", path, code);
     return {};
   }
 };
@@ -210,42 +373,92 @@ class RealFileSystemImpl : public FileSystem {
 // The temporary file of a replace: beside the target, so the rename stays
 // within one folder (and one volume) and is atomic.
 fs::path TemporaryFor(const fs::path& target) {
-  fs::path temp = target;
-  temp += ".rdtmp";
-  return temp;
+  return target.parent_path() / (std::string(kScratchPrefix) + NewScratchId() + ".tmp");
 }
 
 }  // namespace
+
+Status FileSystem::WriteDirect(const fs::path& path, std::span<const Byte> bytes) {
+  return WritePlain(path, bytes);
+}
+
+Status NamingTarget(Status status, const fs::path& scratch, const fs::path& target) {
+  if (status) return status;
+  std::string message = status.Message();
+  const std::string from = scratch.string(), to = target.string();
+  for (std::size_t at = message.find(from); at != std::string::npos;
+       at = message.find(from, at + to.size())) {
+    message.replace(at, from.size(), to);
+  }
+  return Error{message};
+}
 
 FileSystem& RealFileSystem() {
   static RealFileSystemImpl files;
   return files;
 }
 
+std::string NewScratchId() {
+  static std::mt19937_64 generator{std::random_device{}() ^ static_cast<std::uint64_t>(::getpid())
+                                                                << 32};
+  std::array<char, 9> text{};
+  std::snprintf(text.data(), text.size(), "%08x", static_cast<unsigned>(generator() >> 32));
+  return std::string(text.data(), 8);
+}
+
+std::string PlainReason(int code) {
+  switch (code) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return "the disk is full";
+    case EISDIR:
+      return "it is a folder";
+    case ENOENT:
+      return "it does not exist";
+    case ENOTDIR:
+      return "a part of the path is not a folder";
+    case EACCES:
+    case EPERM:
+      return "permission denied";
+    case EROFS:
+      return "the disk is read-only";
+    case ENAMETOOLONG:
+      return "the name is too long";
+    case EIO:
+      return "the disk reported an error";
+    case EXDEV:
+      return "it is on another disk";
+    case EBUSY:
+    case ETXTBSY:
+      return "it is in use";
+    default: {
+      std::string text = std::generic_category().message(code);
+      if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z')
+        text[0] = static_cast<char>(text[0] + 32);
+      return text;
+    }
+  }
+}
+
+Error FileFailure(std::string_view what, const fs::path& path, std::string_view reason) {
+  return Error{std::string(what) + " " + path.string() + ": " + std::string(reason)};
+}
+
 Status CopyReplace(FileSystem& files, const fs::path& from, const fs::path& to) {
   const fs::path temp = TemporaryFor(to);
-  if (Status copied = files.CopyPlain(from, temp); !copied) {
-    (void)files.Remove(temp);
-    return copied;
-  }
-  if (Status renamed = files.Rename(temp, to); !renamed) {
-    (void)files.Remove(temp);
-    return renamed;
-  }
-  return {};
+  Status done = files.CopyPlain(from, temp);
+  if (done) done = files.Rename(temp, to);
+  if (!done) (void)files.Remove(temp);
+  return NamingTarget(done, temp, to);
 }
 
 Status WriteReplace(FileSystem& files, const fs::path& path, std::span<const Byte> bytes) {
   const fs::path temp = TemporaryFor(path);
-  if (Status written = files.WritePlain(temp, bytes); !written) {
-    (void)files.Remove(temp);
-    return written;
-  }
-  if (Status renamed = files.Rename(temp, path); !renamed) {
-    (void)files.Remove(temp);
-    return renamed;
-  }
-  return {};
+  Status done = files.WritePlain(temp, bytes);
+  if (done) done = files.Rename(temp, path);
+  if (!done) (void)files.Remove(temp);
+  return NamingTarget(done, temp, path);
 }
 
 bool FileExists(FileSystem& files, const fs::path& path) { return files.Exists(path); }

@@ -1,12 +1,14 @@
 #pragma once
 // The file operations the program uses, behind one seam so tests can make any
-// of them fail. Paths are std::filesystem paths; errors name the file.
+// of them fail. Paths are std::filesystem paths; an error names the file once
+// and gives the reason in plain words ("cannot write /x/l.tms: the disk is full").
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "league/records.h"
@@ -28,6 +30,16 @@ class File {
   virtual Status Flush() = 0;
 };
 
+// What a replace must know about the file it replaces.
+struct FileInfo {
+  bool Exists = false;
+  bool SymbolicLink = false;
+  fs::path Target;               // where the contents live: the link's target, else the path
+  std::uintmax_t HardLinks = 1;  // names the contents have
+  unsigned Mode = 0;             // permission bits
+  unsigned Owner = 0, Group = 0;
+};
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -38,20 +50,59 @@ class FileSystem {
   virtual Status Rename(const fs::path& from, const fs::path& to) = 0;     // replaces `to`
   virtual Status CopyPlain(const fs::path& from, const fs::path& to) = 0;  // overwrites `to`
   virtual Result<Bytes> ReadAll(const fs::path& path) = 0;
+  // At most `limit` bytes from the start of a regular file (fewer when it is
+  // shorter). Anything else (a folder, a device, a pipe) is an error and is not
+  // opened, so nothing waits on it or reads it without end.
+  virtual Result<Bytes> ReadStart(const fs::path& path, std::size_t limit) = 0;
   virtual Status WritePlain(const fs::path& path, std::span<const Byte> bytes) = 0;  // replaces
   virtual Status Append(const fs::path& path, std::span<const Byte> bytes) = 0;      // creates
+  // Makes `path` a file of its own holding exactly `bytes`, written directly
+  // with as few calls as that takes: no temporary file and nothing synced, so
+  // an interruption can leave it torn. For files a failure may lose, such as
+  // the working copies a load refreshes. A link, or a file that is also known
+  // under another name, is replaced by a new file; what it pointed to is kept.
+  virtual Status WriteDirect(const fs::path& path, std::span<const Byte> bytes);
   // Names of the regular files of a folder, in name order.
   virtual std::vector<std::string> List(const fs::path& folder) = 0;
+
+  // ---- for replacing files durably ----
+  virtual Result<FileInfo> Inspect(const fs::path& path) = 0;  // a missing file is no error
+  virtual Status Sync(const fs::path& path) = 0;               // the contents reach the disk
+  virtual Status SyncFolder(const fs::path& folder) = 0;       // its names reach the disk
+  // Overwrites the contents of the existing file itself (every name of it sees
+  // them) and syncs it.
+  virtual Status WriteInPlace(const fs::path& path, std::span<const Byte> bytes) = 0;
+  // Gives `path` the mode of `like`, and its owner when the program may.
+  virtual Status KeepAttributes(const fs::path& path, const FileInfo& like) = 0;
+  // Whether a new file can be made in the folder.
+  virtual bool CanCreateIn(const fs::path& folder) = 0;
 };
 
 FileSystem& RealFileSystem();
 
 // Replaces `to` with a copy of `from` through a temporary file in `to`'s folder
-// and a rename: a failure at any point leaves the old `to` or the new one.
+// and a rename: a failure at any point leaves the old `to` or the new one. Not
+// durable: for working copies, which a load makes anew.
 Status CopyReplace(FileSystem& files, const fs::path& from, const fs::path& to);
 // Replaces `path` with `bytes` the same way.
 Status WriteReplace(FileSystem& files, const fs::path& path, std::span<const Byte> bytes);
 
 bool FileExists(FileSystem& files, const fs::path& path);
+
+// Every file the program makes for a moment beside others (a staged file, a
+// commit mark, a temporary copy) has a name of this prefix, a random id and a
+// short ending, so names stay short whatever the target's name, and recovery
+// knows its leftovers.
+inline constexpr std::string_view kScratchPrefix = ".rdtx.";
+std::string NewScratchId();  // 8 hex digits
+
+// The reason of a failed system call in plain words ("the disk is full").
+std::string PlainReason(int code);
+
+// The message of a failure on a scratch file, told of the file it stood for.
+Status NamingTarget(Status status, const fs::path& scratch, const fs::path& target);
+
+// "<what> <path>: <reason>", the message of every failed file operation.
+Error FileFailure(std::string_view what, const fs::path& path, std::string_view reason);
 
 }  // namespace league

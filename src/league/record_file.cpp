@@ -50,32 +50,6 @@ Status RecordFile::WriteRecord(std::int64_t recordNumber, ByteSpan bytes) {
   return file_->WriteAt(offset, bytes);
 }
 
-Result<Bytes> RecordFile::ReadNext() {
-  auto bytes = ReadRecord(next_);
-  if (bytes) ++next_;
-  return bytes;
-}
-
-Status RecordFile::WriteNext(ByteSpan bytes) {
-  Status written = WriteRecord(next_, bytes);
-  if (written) ++next_;
-  return written;
-}
-
-bool RecordFile::AtEnd() {
-  if (!file_) return true;
-  auto size = file_->Size();
-  if (!size) return true;  // nothing more can be read
-  const auto position = static_cast<std::uint64_t>(next_ - 1) * length_;
-  return position >= *size || *size - position < length_;
-}
-
-std::uint64_t RecordFile::LengthInBytes() {
-  if (!file_) return 0;
-  auto size = file_->Size();
-  return size ? *size : 0;
-}
-
 Status RecordFile::Close() {
   if (!file_) return {};
   Status flushed = file_->Flush();

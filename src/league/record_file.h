@@ -18,11 +18,6 @@ class RecordFile {
 
   Result<Bytes> ReadRecord(std::int64_t recordNumber);
   Status WriteRecord(std::int64_t recordNumber, ByteSpan bytes);
-  Result<Bytes> ReadNext();
-  Status WriteNext(ByteSpan bytes);
-  // True when no whole record remains after the sequential position.
-  bool AtEnd();
-  std::uint64_t LengthInBytes();
   Status Close();
 
   std::size_t RecordLength() const { return length_; }
@@ -34,7 +29,6 @@ class RecordFile {
   std::unique_ptr<File> file_;
   fs::path path_;
   std::size_t length_;
-  std::int64_t next_ = 1;
 };
 
 }  // namespace league

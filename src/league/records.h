@@ -14,7 +14,7 @@
 namespace league {
 
 using Byte = std::uint8_t;
-using Bytes = std::vector<Byte>;  // also declared in codecs.h; file_system.h needs it too
+using Bytes = std::vector<Byte>;
 template <std::size_t N>
 using Raw = std::array<Byte, N>;
 
@@ -181,9 +181,11 @@ constexpr int kGoalie = 4;
 
 inline int Assignment(int status) { return status / 100; }
 inline int Injury(int status) { return status % 100; }
-inline Byte MakeStatus(int assignment, int injury) {
+constexpr Byte MakeStatus(int assignment, int injury) {
   return static_cast<Byte>(100 * assignment + injury);
 }
+// Dressed for the game and not injured: the only players the lines take.
+constexpr Byte kFitDressed = MakeStatus(kGameRoster, 0);
 
 struct PoolEntry {  // 88 bytes
   std::int16_t Taken = 0;

@@ -12,7 +12,7 @@ namespace league {
 
 template <std::size_t N>
 struct Text {
-  std::array<char, N> Bytes{};  // never stored into: all zeros
+  std::array<char, N> Bytes{};  // all zeros (an empty entry) until stored into
 
   static constexpr std::size_t Size = N;
   // An entry is empty exactly when the first byte of its name is 0.

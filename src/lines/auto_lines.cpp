@@ -9,7 +9,7 @@ namespace lines {
 
 namespace {
 
-constexpr int kFitDressed = 200;
+using league::kFitDressed;
 
 using Candidate = std::function<bool(const league::PlayerRecord&, std::size_t)>;
 using Value = std::function<int(const league::PlayerRecord&)>;
@@ -35,7 +35,9 @@ bool IsForward(const league::PlayerRecord& player) { return player.Position <= 2
 bool IsDefence(const league::PlayerRecord& player) { return player.Position == 3; }
 
 bool MatchesRequest(const league::PlayerRecord& player, int request) {
-  if (request == kAnySkater) return !IsGoalie(player) && player.Position <= league::kGoalie;
+  // Any position byte but the goalie's is a skater, a damaged one above 4 included,
+  // as in the last pass.
+  if (request == kAnySkater) return !IsGoalie(player);
   return player.Position == request;
 }
 

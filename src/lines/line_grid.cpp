@@ -67,6 +67,49 @@ UnitAverages LineAverages(const LineGrid& grid, const app::TeamSlot& slot, int r
   return averages;
 }
 
+UnitStrength StrengthOf(const LineGrid& grid, const app::TeamSlot& slot, int row) {
+  const int n = UnitSize(row);
+  int overall = 0, offense = 0, defense = 0;
+  for (int j = 0; j < n; ++j) {
+    const league::Byte p = grid.At(row, j);
+    if (!HoldsPlayer(p)) continue;
+    const auto& player = slot.Places[p];
+    overall += ratings::Overall(player);
+    offense += ratings::OffenseRating(player);
+    defense += ratings::DefenseRating(player);
+  }
+  auto roundHalfUp = [n](int sum) { return (2 * sum + n) / (2 * n); };
+  return {roundHalfUp(overall), roundHalfUp(offense), roundHalfUp(defense)};
+}
+
+bool OutOfPosition(int row, int column, int position) {
+  constexpr int kWing = -1, kSkater = -2;
+  int wanted = league::kGoalie;
+  if (row == kSpareRow) {
+    wanted = column == 0 ? league::kGoalie : kSkater;
+  } else if (row <= 5) {
+    constexpr int five[] = {0, 1, 2, 3, 3};
+    wanted = five[column];
+  } else if (row <= 9) {
+    constexpr int four[] = {0, kWing, 3, 3, 3};
+    wanted = four[column];
+  } else {
+    constexpr int three[] = {0, 3, 3, 3, 3};
+    wanted = three[column];
+  }
+  if (wanted == kSkater) return position == league::kGoalie;
+  if (wanted == kWing) return position != 1 && position != 2;
+  return position != wanted;
+}
+
+int CellsHeld(const LineGrid& grid, int player) {
+  int held = 0;
+  for (int r = 0; r < LineGrid::kRows; ++r) {
+    for (int j = 0; j < UnitSize(r); ++j) held += grid.At(r, j) == player ? 1 : 0;
+  }
+  return held;
+}
+
 bool LinesIncomplete(const LineGrid& grid) {
   for (int r = 0; r < LineGrid::kRows; ++r) {
     for (int j = 0; j < UnitSize(r); ++j) {

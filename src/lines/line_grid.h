@@ -54,6 +54,25 @@ struct UnitAverages {
 // half up. Cells that do not name a roster place add nothing.
 UnitAverages LineAverages(const LineGrid& grid, const app::TeamSlot& slot, int row);
 
+// A unit's strength: the unit averages of Overall, OffenseRating and
+// DefenseRating, counted as the unit averages are (divided by the unit size,
+// empty places pulling the figure down, rounded half up).
+struct UnitStrength {
+  int Overall = 0;
+  int Offense = 0;
+  int Defense = 0;
+  bool operator==(const UnitStrength&) const = default;
+};
+UnitStrength StrengthOf(const LineGrid& grid, const app::TeamSlot& slot, int row);
+
+// Whether a player of `position` (0..4) stands out of position in cell (row,
+// column): the cell's own position differs. A W cell takes either wing, an
+// extra-skater cell any skater, the goalie cell a goalie.
+bool OutOfPosition(int row, int column, int position);
+
+// How many used cells hold player p, the goalie and extra-skater cells included.
+int CellsHeld(const LineGrid& grid, int player);
+
 // True when any used cell is 255. Only 255 counts as empty here.
 bool LinesIncomplete(const LineGrid& grid);
 

@@ -6,6 +6,7 @@
 #include "league/file_system.h"
 #include "league/text.h"
 #include "league/text_files.h"
+#include "league/transaction.h"
 #include "lines/line_grid.h"
 #include "roster/waivers.h"
 
@@ -169,8 +170,11 @@ bool SaveLinesSub(app::Session& session, ui::Toolkit& toolkit, const league::Lin
     record.Protected[i] = slot.Places[i].Protected;
   }
   const league::Bytes bytes = Encode(record);
-  // Through a temporary file and a rename: a failed write leaves any old file whole.
-  const league::Status written = league::WriteReplace(session.Files, chosen, bytes);
+  // Staged, synced and renamed: a failed write leaves any old file whole, and
+  // what a kill left beside it earlier goes first.
+  const std::filesystem::path folder = chosen.parent_path().empty() ? "." : chosen.parent_path();
+  league::Status written = league::Recover(session.Files, folder);
+  if (written) written = league::WriteDurably(session.Files, session.AppDir, chosen, bytes);
   if (!written) {
     (void)toolkit.MsgBox("The lines file could not be written.\r" + written.Message(), "Save Lines",
                          ui::Icon::Critical, ui::Buttons::Ok);
@@ -180,7 +184,8 @@ bool SaveLinesSub(app::Session& session, ui::Toolkit& toolkit, const league::Lin
   // The team's file in the application directory is the one the program
   // proposes: it is kept current wherever else the GM saved.
   if (chosen.lexically_normal() != proposed.lexically_normal()) {
-    const league::Status copied = league::WriteReplace(session.Files, proposed, bytes);
+    league::Status copied = league::Recover(session.Files, proposed.parent_path());
+    if (copied) copied = league::WriteDurably(session.Files, session.AppDir, proposed, bytes);
     message += copied ? "\nand to " + Utf8FromPath(proposed)
                       : "\n" + Utf8FromPath(proposed) + " was not changed: " + copied.Message();
   }
@@ -197,8 +202,9 @@ ImportOutcome ImportLinesSub(app::Session& session, ui::Toolkit& toolkit, int sl
   const std::string chosen = toolkit.ShowOpen(options);
   if (chosen.empty()) return ImportOutcome::Cancelled;
 
-  // A missing, unreadable or short file is refused before anything changes.
-  const auto bytes = session.Files.ReadAll(PathFromUtf8(chosen));
+  // A missing, unreadable or short file is refused before anything changes, and
+  // so is anything but a regular file; only the record at its start is read.
+  const auto bytes = session.Files.ReadStart(PathFromUtf8(chosen), kLinesFileLength);
   if (!bytes) {
     ErrorsInFile(toolkit);
     return ImportOutcome::Refused;
@@ -217,6 +223,22 @@ ImportOutcome ImportLinesSub(app::Session& session, ui::Toolkit& toolkit, int sl
   }
 
   auto& slot = session.TeamSlots[static_cast<std::size_t>(slotIndex)];
+  // The waiver entries, their log lines and the report are one transaction;
+  // when it fails the slot and the team go back to how they were.
+  const app::TeamSlot slotBefore = slot;
+  const league::TeamRecord teamBefore = team;
+  league::Transaction transaction(session.Files, session.AppDir);
+  const auto commit = [&]() -> bool {
+    const league::Status committed = transaction.Commit();
+    if (committed) return true;
+    if (!transaction.Committed()) {
+      slot = slotBefore;
+      team = teamBefore;
+    }
+    (void)toolkit.MsgBox("The lines could not be imported.\r" + committed.Message(), "Import Lines",
+                         ui::Icon::Critical, ui::Buttons::Ok);
+    return transaction.Committed();
+  };
   std::vector<std::string> assigned, promoted;
   bool invalid = false;
   std::string reason;
@@ -238,9 +260,10 @@ ImportOutcome ImportLinesSub(app::Session& session, ui::Toolkit& toolkit, int sl
       continue;
     }
     if (cur >= 100 && f == 0) {
-      const auto mayGo = roster::CheckWaivers(session, toolkit, slotIndex, static_cast<int>(i),
-                                              roster::kCurrentTeam);
+      const auto mayGo = roster::CheckWaivers(session, toolkit, transaction, slotIndex,
+                                              static_cast<int>(i), roster::kCurrentTeam);
       if (!mayGo) {
+        slot = slotBefore;
         ErrorsInFile(toolkit);
         return ImportOutcome::Refused;
       }
@@ -260,6 +283,8 @@ ImportOutcome ImportLinesSub(app::Session& session, ui::Toolkit& toolkit, int sl
   for (std::size_t i = 0; i < slot.Places.size(); ++i) slot.Places[i].Protected = file.Protected[i];
 
   if (invalid) {
+    // The players moved before the first error stay moved.
+    if (!commit()) return ImportOutcome::Refused;
     (void)toolkit.MsgBox(reason, league::ToScreen(teamName) + " lines are not valid",
                          ui::Icon::None, ui::Buttons::Ok);
     return ImportOutcome::Refused;
@@ -267,15 +292,23 @@ ImportOutcome ImportLinesSub(app::Session& session, ui::Toolkit& toolkit, int sl
 
   // A damaged file's out-of-range cells arrive empty, so no index beyond the
   // roster reaches the grid and the completeness test asks for them.
+  if (!report.empty()) {
+    const std::string line = report + "\r\n";  // one line of the log, as every entry is
+    const auto* text = reinterpret_cast<const league::Byte*>(line.data());
+    const league::Status added =
+        transaction.Append(session.SwapFile("swp.tr"), league::ByteSpan(text, line.size()));
+    if (!added) {
+      slot = slotBefore;
+      ErrorsInFile(toolkit);
+      return ImportOutcome::Refused;
+    }
+  }
+  if (!commit()) return ImportOutcome::Refused;
   grid = file.Lines;
   for (auto& cell : grid.Cells) {
     if (!HoldsPlayer(cell)) cell = league::kNoPlayer;
   }
   team.LinesSet = league::kTrue;
-  if (!report.empty()) {
-    if (!league::AppendLine(session.Files, session.SwapFile("swp.tr"), report))
-      ErrorsInFile(toolkit);
-  }
   (void)toolkit.MsgBox("Lines loaded from " + chosen, "Import Lines", ui::Icon::Information,
                        ui::Buttons::Ok);
   return ImportOutcome::Loaded;

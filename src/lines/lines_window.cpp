@@ -12,15 +12,49 @@ namespace lines {
 namespace {
 
 constexpr const char* kTitle = "Edit Lines";
-constexpr int kFitDressed = 200;
+using league::kFitDressed;
 constexpr int kPlayersForAuto = 20;
 constexpr int kGoalieCell = 20;
 
 const std::array<const char*, 5> kFilterCaptions = {"C", "LW", "RW", "D", "G"};
 const std::array<const char*, 5> kFiveCaptions = {"C", "LW", "RW", "D", "D"};
+const std::array<const char*, 3> kViewCaptions = {"Even Strength", "Power Play", "Penalty Kill"};
+
+// The places' colours: a filled place, an empty one the lines still need, and the
+// name of a player standing out of position.
+constexpr ui::Rgb kPlaceBack = 0x142848;
+constexpr ui::Rgb kEmptyBack = 0x8C2232;
+constexpr ui::Rgb kOutOfPosition = 0xFFB347;
+constexpr ui::Rgb kWeakest = 0xFF7A59;
 
 std::string ScreenName(const league::PlayerRecord& player) {
   return player.IsEmpty() ? std::string() : league::Show(player.PlayerName);
+}
+
+std::string StrengthText(const UnitStrength& s) {
+  return "OV " + std::to_string(s.Overall) + "  OF " + std::to_string(s.Offense) + "  DF " +
+         std::to_string(s.Defense);
+}
+
+// A bar of block characters, one eighth of a character per step: 0..99 as 0..12 characters.
+std::string Bar(int value) {
+  static const char* const kEighths[8] = {"",
+                                          "\xE2\x96\x8F",
+                                          "\xE2\x96\x8E",
+                                          "\xE2\x96\x8D",
+                                          "\xE2\x96\x8C",
+                                          "\xE2\x96\x8B",
+                                          "\xE2\x96\x8A",
+                                          "\xE2\x96\x89"};
+  const int eighths = value * 12 * 8 / 99;
+  std::string bar;
+  for (int i = 0; i < eighths / 8; ++i) bar += "\xE2\x96\x88";
+  return bar + kEighths[eighths % 8];
+}
+
+std::string Trimmed(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  return std::string(text);
 }
 
 }  // namespace
@@ -30,7 +64,7 @@ Lines::Lines(app::Session& session, ui::Form& form, ui::Toolkit& toolkit)
       form_(form),
       toolkit_(toolkit),
       title_(form.GetLabel("Label6")),
-      list_(form.GetList("List2")),
+      list_(form.GetTable("List2")),
       optEven_(form.GetOption("optEven")),
       optPP_(form.GetOption("optPP")),
       optPK_(form.GetOption("optPK")),
@@ -52,7 +86,10 @@ Lines::Lines(app::Session& session, ui::Form& form, ui::Toolkit& toolkit)
   lineString_.SetToolTip(kNotationTip);
   txtName_.SetVisible(false);
 
-  list_.Configure(false, false);
+  // Name, position, overall rating and the number of places he holds; rows
+  // leave by drag and drop for the places.
+  list_.SetColumns({"Player", "POS", "OV", "Places"});
+  list_.Configure(false, true);
   list_.OnClick = [this] { ListClick(); };
   list_.OnDblClick = [this] { ListDblClick(); };
   title_.OnClick = [this] { TitleClick(); };
@@ -89,7 +126,27 @@ Lines::Lines(app::Session& session, ui::Form& form, ui::Toolkit& toolkit)
     auto& cell = form_.GetLabel("lblPlayer", n);
     cell.SetBold(true);
     cell.OnClick = [this, n] { CellClick(n); };
+    cell.OnKeyDown = [this, n](int key) { CellKey(n, key); };
+    cell.SetDragDrop(true);
+    cell.OnDropRows = [this, n](ui::Table& source, const std::vector<int>& rows) {
+      DropRows(n, source, rows);
+    };
+    cell.OnDropLabel = [this, n](ui::Label& source) { DropPlace(n, source); };
     cells_[static_cast<std::size_t>(n)] = &cell;
+    positionMarks_[static_cast<std::size_t>(n)] = &form_.GetLabel("lblPlayerPos", n);
+  }
+  for (int k = 0; k < 4; ++k)
+    unitStrength_[static_cast<std::size_t>(k)] = &form_.GetLabel("lblUnitStrength", k);
+  form_.GetLabel("lblGlance").SetCaption("Units at a Glance");
+  const char* const glanceColumns[] = {"Unit", "OV", "OF", "DF", "Overall"};
+  for (int c = 0; c < 5; ++c) form_.GetLabel("lblGlanceColumn", c).SetCaption(glanceColumns[c]);
+  const auto codes = LineCodes();
+  for (int r = 0; r < kUnitRows; ++r) {
+    auto& row = glance_[static_cast<std::size_t>(r)];
+    row = {&form_.GetLabel("lblUnitCode", r), &form_.GetLabel("lblUnitOV", r),
+           &form_.GetLabel("lblUnitOF", r), &form_.GetLabel("lblUnitDF", r),
+           &form_.GetLabel("lblUnitBar", r)};
+    row.Code->SetCaption(codes[static_cast<std::size_t>(r)]);
   }
   for (int k = 0; k < league::kSkillCount; ++k) {
     txtRating_[static_cast<std::size_t>(k)] = &form_.GetText("txtRating", k);
@@ -111,6 +168,12 @@ Lines::Lines(app::Session& session, ui::Form& form, ui::Toolkit& toolkit)
   cmdLoad.OnClick = [this] { LoadLinesClick(); };
   cmdSave.OnClick = [this] { SaveLinesClick(); };
   cmdExit.OnClick = [this] { ExitClick(); };
+  auto& cmdUndo = form_.GetButton("cmdUndo");
+  auto& cmdRedo = form_.GetButton("cmdRedo");
+  cmdUndo.SetCaption("Undo");
+  cmdRedo.SetCaption("Redo");
+  cmdUndo.OnClick = [this] { UndoClick(); };
+  cmdRedo.OnClick = [this] { RedoClick(); };
   form_.OnUnload = [this] { Unload(); };
   form_.OnQueryUnload = [this] { return Leave(); };
 
@@ -123,7 +186,7 @@ void Lines::Load() {
   grid_ = team.Lines;
 
   AddPlayers();
-  if (list_.Count() > 0) list_.SetListIndex(0);  // as a click on it
+  if (list_.RowCount() > 0) list_.SetCurrentRow(0);  // as a click on it
   DisplayLines();
   RefreshAssignments();
 
@@ -134,6 +197,8 @@ void Lines::Load() {
   } else {
     ShowPlayer(selected);
   }
+  ShowAtAGlance();
+  ShowUndoState();
   linesChanged_ = false;
 }
 
@@ -154,9 +219,13 @@ int Lines::BaseRow() const {
 }
 
 int Lines::SelectedPlayer() const {
-  const int index = list_.ListIndex();
-  if (index < 0 || index >= static_cast<int>(listToPlayer_.size())) return -1;
-  return listToPlayer_[static_cast<std::size_t>(index)];
+  // A sorted list keeps its rows in another order than they were added: the row's
+  // own data names the player.
+  // A row that is current but no longer selected (a Ctrl+click cleared it)
+  // names nobody.
+  const int index = list_.CurrentRow();
+  if (index < 0 || index >= list_.RowCount() || !list_.Selected(index)) return -1;
+  return list_.RowData(index);
 }
 
 void Lines::AddPlayers() {
@@ -166,7 +235,10 @@ void Lines::AddPlayers() {
     const auto& player = Player(i);
     if (player.IsEmpty() || league::Assignment(player.Status) != league::kGameRoster) continue;
     if (player.Position > league::kGoalie || !filters_[player.Position]->Value()) continue;
-    list_.AddItem(ScreenName(player), i);
+    const std::string overall = std::to_string(ratings::Overall(player));
+    list_.AddRow({ScreenName(player), Trimmed(league::PositionCode(player.Position)), overall,
+                  std::to_string(CellsHeld(grid_, i))},
+                 i, {"", std::to_string(player.Position), "", ""});
     listToPlayer_.push_back(i);
   }
 }
@@ -199,10 +271,158 @@ void Lines::FocusLine(int row) {
 }
 
 void Lines::ShowLineAverages(int row) {
+  averagesRow_ = row;
   const UnitAverages averages = LineAverages(grid_, session_.TeamSlots[kSlot], row);
   for (std::size_t k = 0; k < txtLnAvgRating_.size(); ++k)
     txtLnAvgRating_[k]->SetText(std::to_string(averages.Skills[k]));
   txtLnOverall_.SetText(std::to_string(averages.Overall));
+}
+
+bool Lines::CellOf(int n, int& row, int& column) const {
+  if (n < 0 || n >= kCells) return false;
+  if (n >= kGoalieCell) {
+    row = kSpareRow;
+    column = n - kGoalieCell;
+  } else {
+    row = BaseRow() + n / 5;
+    column = n % 5;
+  }
+  return CellUsed(row, column);
+}
+
+void Lines::ShowAtAGlance() {
+  const auto& slot = session_.TeamSlots[kSlot];
+  std::array<UnitStrength, kUnitRows> strength{};
+  for (int r = 0; r < kUnitRows; ++r)
+    strength[static_cast<std::size_t>(r)] = StrengthOf(grid_, slot, r);
+
+  for (int k = 0; k < 4; ++k) {
+    unitStrength_[static_cast<std::size_t>(k)]->SetCaption(
+        StrengthText(strength[static_cast<std::size_t>(BaseRow() + k)]));
+  }
+
+  // The weakest unit of each kind (even strength, power play, penalty kill) stands out.
+  for (int group = 0; group < 3; ++group) {
+    int weakest = 4 * group, strongest = 4 * group;
+    for (int r = 4 * group + 1; r < 4 * group + 4; ++r) {
+      const int overall = strength[static_cast<std::size_t>(r)].Overall;
+      if (overall < strength[static_cast<std::size_t>(weakest)].Overall) weakest = r;
+      if (overall > strength[static_cast<std::size_t>(strongest)].Overall) strongest = r;
+    }
+    // Four equal units have no weakest.
+    if (strength[static_cast<std::size_t>(weakest)].Overall ==
+        strength[static_cast<std::size_t>(strongest)].Overall)
+      weakest = -1;
+    for (int r = 4 * group; r < 4 * group + 4; ++r) {
+      const auto& figures = strength[static_cast<std::size_t>(r)];
+      const auto& row = glance_[static_cast<std::size_t>(r)];
+      row.Overall->SetCaption(std::to_string(figures.Overall));
+      row.Offense->SetCaption(std::to_string(figures.Offense));
+      row.Defense->SetCaption(std::to_string(figures.Defense));
+      row.Bar->SetCaption(Bar(figures.Overall));
+      const ui::Rgb color = r == weakest ? kWeakest : ui::kWhite;
+      for (ui::Label* label : {row.Code, row.Overall, row.Bar}) label->SetColor(color);
+      row.Code->SetToolTip(r == weakest ? "The weakest of these four units" : "");
+    }
+  }
+
+  for (int n = 0; n < kCells; ++n) {
+    auto& cell = *cells_[static_cast<std::size_t>(n)];
+    auto& mark = *positionMarks_[static_cast<std::size_t>(n)];
+    int row = 0, column = 0;
+    league::Byte p = league::kNoPlayer;
+    const bool used = CellOf(n, row, column);
+    if (used) p = grid_.At(row, column);
+    const bool out = used && HoldsPlayer(p) && !Player(p).IsEmpty() &&
+                     OutOfPosition(row, column, Player(p).Position);
+    cell.SetBackColor(used && p == league::kNoPlayer ? kEmptyBack : kPlaceBack);
+    cell.SetColor(out ? kOutOfPosition : ui::kWhite);
+    mark.SetCaption(out ? Trimmed(league::PositionCode(Player(p).Position)) : "");
+    mark.SetColor(kOutOfPosition);
+  }
+
+  // The list says how many places each player holds.
+  for (int r = 0; r < list_.RowCount(); ++r) {
+    const std::string held = std::to_string(CellsHeld(grid_, list_.RowData(r)));
+    if (list_.Cell(r, kPlacesColumn) != held) list_.SetCell(r, kPlacesColumn, held);
+  }
+
+  // A view button says how many places of its units are empty.
+  ui::Toggle* options[] = {&optEven_, &optPP_, &optPK_};
+  for (int v = 0; v < 3; ++v) {
+    int empty = 0;
+    for (int r = 4 * v; r < 4 * v + 4; ++r) {
+      for (int j = 0; j < UnitSize(r); ++j) empty += grid_.At(r, j) == league::kNoPlayer ? 1 : 0;
+    }
+    std::string caption = kViewCaptions[static_cast<std::size_t>(v)];
+    if (empty > 0) caption += " (" + std::to_string(empty) + ")";
+    options[v]->SetCaption(caption);
+    options[v]->SetToolTip(empty > 0 ? std::to_string(empty) + " empty places" : "");
+  }
+}
+
+void Lines::CellKey(int n, int key) {
+  if (key == ui::kKeyDelete) {
+    EmptyPlace(n);
+    return;
+  }
+  auto shown = [this](int m) {
+    int row = 0, column = 0;
+    return CellOf(m, row, column);
+  };
+  int target = -1;
+  switch (key) {
+    case ui::kKeyDown:
+      for (int m = n + 1; m < kCells && target < 0; ++m)
+        if (shown(m)) target = m;
+      break;
+    case ui::kKeyUp:
+      for (int m = n - 1; m >= 0 && target < 0; --m)
+        if (shown(m)) target = m;
+      break;
+    case ui::kKeyRight:  // to the unit beside, the goalie to the extra skaters
+      if (n < kGoalieCell && (n / 5) % 2 == 0) target = n + 5;
+      if (n == kGoalieCell) target = kGoalieCell + 1;
+      break;
+    case ui::kKeyLeft:
+      if (n < kGoalieCell && (n / 5) % 2 == 1) target = n - 5;
+      if (n > kGoalieCell) target = kGoalieCell;
+      break;
+    default:
+      break;
+  }
+  if (target >= 0 && shown(target)) cells_[static_cast<std::size_t>(target)]->SetFocus();
+}
+
+void Lines::EmptyPlace(int n) {
+  int row = 0, column = 0;
+  if (!CellOf(n, row, column) || grid_.At(row, column) == league::kNoPlayer) return;
+  Remember();
+  grid_.At(row, column) = league::kNoPlayer;
+  cells_[static_cast<std::size_t>(n)]->SetCaption("");
+  linesChanged_ = true;
+  FocusLine(row == kSpareRow ? 0 : row);
+  RefreshAssignments();
+  const int selected = SelectedPlayer();
+  if (selected >= 0) ShowPlayer(selected);
+  ShowAtAGlance();
+}
+
+void Lines::FocusFirstEmpty() {
+  auto firstEmpty = [this] {
+    for (int n = 0; n < kCells; ++n) {
+      int row = 0, column = 0;
+      if (CellOf(n, row, column) && grid_.At(row, column) == league::kNoPlayer) return n;
+    }
+    return -1;
+  };
+  int n = firstEmpty();
+  for (const View view : {View::Even, View::PowerPlay, View::PenaltyKill}) {
+    if (n >= 0) break;
+    ShowView(view);
+    n = firstEmpty();
+  }
+  if (n >= 0) cells_[static_cast<std::size_t>(n)]->SetFocus();
 }
 
 void Lines::ShowView(View view) {
@@ -252,6 +472,7 @@ void Lines::ShowView(View view) {
       break;
   }
   DisplayLines();
+  ShowAtAGlance();
 }
 
 void Lines::TitleClick() {
@@ -259,6 +480,7 @@ void Lines::TitleClick() {
   RefreshAssignments();
   const int selected = SelectedPlayer();
   if (selected >= 0) ShowPlayer(selected);
+  ShowAtAGlance();
 }
 
 void Lines::ListClick() {
@@ -291,30 +513,111 @@ void Lines::ListDblClick() {
 void Lines::CellClick(int n) {
   const int p = SelectedPlayer();
   if (p < 0) return;
+  (void)Place(n, p, list_.Cell(list_.CurrentRow(), kNameColumn));
+}
+
+bool Lines::Place(int n, int p, const std::string& shown) {
   const bool goalie = Player(p).Position == league::kGoalie;
+  int row = kSpareRow, column = n - kGoalieCell;
   int focusRow = 0;  // a placement in row 12 shows the first unit
   if (n < kGoalieCell) {
-    if (goalie) return;
-    const int k = n / 5;
-    const int j = n - 5 * k;
-    const int row = BaseRow() + k;
+    if (goalie) return false;
+    row = BaseRow() + n / 5;
+    column = n % 5;
     for (int c = 0; c < LineGrid::kColumns; ++c) {
-      if (grid_.At(row, c) == p) return;
+      if (grid_.At(row, c) == p) return false;
     }
-    grid_.At(row, j) = static_cast<league::Byte>(p);
     focusRow = row;
   } else if (n == kGoalieCell) {
-    if (!goalie) return;
-    grid_.At(kSpareRow, 0) = static_cast<league::Byte>(p);
+    if (!goalie) return false;
   } else {
-    if (goalie) return;
-    grid_.At(kSpareRow, n - kGoalieCell) = static_cast<league::Byte>(p);
+    if (goalie) return false;
   }
-  cells_[static_cast<std::size_t>(n)]->SetCaption(list_.ItemText(list_.ListIndex()));
+  Remember();
+  grid_.At(row, column) = static_cast<league::Byte>(p);
+  cells_[static_cast<std::size_t>(n)]->SetCaption(shown);
   linesChanged_ = true;
   FocusLine(focusRow);
   RefreshAssignments();
   ShowPlayer(p);
+  ShowAtAGlance();
+  return true;
+}
+
+void Lines::DropRows(int n, ui::Table& source, const std::vector<int>& rows) {
+  if (&source != &list_ || rows.size() != 1) return;
+  const int row = rows.front();
+  if (row < 0 || row >= list_.RowCount()) return;
+  (void)Place(n, list_.RowData(row), list_.Cell(row, kNameColumn));
+}
+
+void Lines::DropPlace(int n, ui::Label& source) {
+  int from = -1;
+  for (int m = 0; m < kCells; ++m)
+    if (cells_[static_cast<std::size_t>(m)] == &source) from = m;
+  int fromRow = 0, fromColumn = 0, toRow = 0, toColumn = 0;
+  if (from < 0 || from == n || !CellOf(from, fromRow, fromColumn) || !CellOf(n, toRow, toColumn))
+    return;
+  const league::Byte moving = grid_.At(fromRow, fromColumn);
+  if (!HoldsPlayer(moving)) return;
+  if (fromRow != toRow) {
+    (void)Place(n, moving, ScreenName(Player(moving)));
+    return;
+  }
+  // One unit: the two change places, when each may stand in the other's place.
+  const league::Byte other = grid_.At(toRow, toColumn);
+  auto fits = [this](league::Byte p, int cell) {
+    if (!HoldsPlayer(p)) return true;
+    const bool goalie = Player(p).Position == league::kGoalie;
+    return cell == kGoalieCell ? goalie : !goalie;
+  };
+  if (!fits(moving, n) || !fits(other, from)) return;
+  Remember();
+  grid_.At(toRow, toColumn) = moving;
+  grid_.At(fromRow, fromColumn) = other;
+  linesChanged_ = true;
+  DisplayLines();
+  FocusLine(toRow == kSpareRow ? 0 : toRow);
+  RefreshAssignments();
+  const int selected = SelectedPlayer();
+  if (selected >= 0) ShowPlayer(selected);
+  ShowAtAGlance();
+}
+
+void Lines::Remember() {
+  undo_.Push(grid_);
+  ShowUndoState();
+}
+
+void Lines::UndoClick() {
+  if (auto before = undo_.Undo(grid_)) {
+    grid_ = *before;
+    GridReplaced();
+  }
+}
+
+void Lines::RedoClick() {
+  if (auto after = undo_.Redo(grid_)) {
+    grid_ = *after;
+    GridReplaced();
+  }
+}
+
+void Lines::GridReplaced() {
+  // Still a change against what the team holds: Exit asks whether to keep it.
+  linesChanged_ = true;
+  DisplayLines();
+  RefreshAssignments();
+  if (averagesRow_ >= 0) ShowLineAverages(averagesRow_);
+  const int selected = SelectedPlayer();
+  if (selected >= 0) ShowPlayer(selected);
+  ShowAtAGlance();
+  ShowUndoState();
+}
+
+void Lines::ShowUndoState() {
+  form_.GetButton("cmdUndo").SetEnabled(undo_.CanUndo());
+  form_.GetButton("cmdRedo").SetEnabled(undo_.CanRedo());
 }
 
 void Lines::AutoClick() {
@@ -328,19 +631,27 @@ void Lines::AutoClick() {
                           "Auto Lines", ui::Icon::Information, ui::Buttons::Ok);
     return;
   }
+  Remember();
   grid_ = AutoLines(session_.TeamSlots[kSlot]);
   RefreshAssignments();
   const int selected = SelectedPlayer();
   if (selected >= 0) ShowPlayer(selected);
   DisplayLines();
+  ShowAtAGlance();
   linesChanged_ = true;
 }
 
 void Lines::LoadLinesClick() {
   // The assignment texts, the detail panel and the list keep describing the old
   // grid until the next refresh.
+  const league::LineGrid before = grid_;
   if (ImportLinesSub(session_, toolkit_, kSlot, grid_) != ImportOutcome::Loaded) return;
+  // Undo gives back the lines; the roster choices the file made stay, as they are
+  // already in the league's transactions.
+  undo_.Push(before);
+  ShowUndoState();
   DisplayLines();
+  ShowAtAGlance();
   linesChanged_ = true;
 }
 
@@ -363,6 +674,7 @@ bool Lines::Leave() {
       if (linesChanged_ && LinesIncomplete(grid_)) {
         (void)toolkit_.MsgBox("Lines are not complete", kTitle, ui::Icon::Critical,
                               ui::Buttons::Ok);
+        FocusFirstEmpty();
         return false;
       }
       const league::Status saved = linesChanged_ ? TransferBuffer(session_, grid_, kSlot)

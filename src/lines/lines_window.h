@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "app/session.h"
+#include "app/undo_stack.h"
 #include "league/records.h"
+#include "ui/table.h"
 #include "ui/ui.h"
 
 namespace lines {
@@ -35,6 +37,7 @@ class Lines {
   league::PlayerRecord& Player(int index);
   int BaseRow() const;
   int SelectedPlayer() const;  // -1 when no list entry is selected
+  static constexpr int kNameColumn = 0, kPlacesColumn = 3;
 
   void AddPlayers();
   void RefreshAssignments();
@@ -43,11 +46,37 @@ class Lines {
   void FocusLine(int row);
   void ShowLineAverages(int row);
 
+  // The additions that keep the whole team in sight: each shown unit's strength
+  // beside its title, the twelve units at a glance, players out of position,
+  // empty places and the views that hold them. Run after every change of the grid
+  // or of the view.
+  void ShowAtAGlance();
+  // The grid cell behind place n of the current view; false for a hidden place.
+  bool CellOf(int n, int& row, int& column) const;
+  void CellKey(int n, int key);
+  void EmptyPlace(int n);
+  // Shows the view that holds the first empty place and gives that place the focus.
+  void FocusFirstEmpty();
+
   void ShowView(View view);
   void TitleClick();
   void ListClick();
   void ListDblClick();
   void CellClick(int cell);
+  // Puts player p in place n by the rules of a click; `shown` is the text the
+  // place then shows. False when the rules refuse him.
+  bool Place(int n, int p, const std::string& shown);
+  void DropRows(int n, ui::Table& source, const std::vector<int>& rows);
+  // A place dragged onto another: within one unit the two swap, else the player
+  // dragged is put in the place dropped on as a click would.
+  void DropPlace(int n, ui::Label& source);
+  // Before a change of the grid: what Undo gives back.
+  void Remember();
+  void UndoClick();
+  void RedoClick();
+  // After the grid was replaced as a whole (Undo, Redo).
+  void GridReplaced();
+  void ShowUndoState();
   void AutoClick();
   void LoadLinesClick();
   void SaveLinesClick();
@@ -62,7 +91,7 @@ class Lines {
   ui::Toolkit& toolkit_;
 
   ui::Label& title_;
-  ui::ListBox& list_;
+  ui::Table& list_;
   std::array<ui::Toggle*, 5> filters_{};
   ui::Toggle& optEven_;
   ui::Toggle& optPP_;
@@ -70,6 +99,16 @@ class Lines {
   std::array<ui::Label*, 4> unitTitles_{};
   std::array<ui::Label*, 10> positionCaptions_{};
   std::array<ui::Label*, kCells> cells_{};
+  std::array<ui::Label*, kCells> positionMarks_{};
+  std::array<ui::Label*, 4> unitStrength_{};
+  struct GlanceRow {
+    ui::Label* Code;
+    ui::Label* Overall;
+    ui::Label* Offense;
+    ui::Label* Defense;
+    ui::Label* Bar;
+  };
+  std::array<GlanceRow, 12> glance_{};
   ui::Label& assignedTo_;
   ui::Label& lineString_;
   ui::TextBox& txtPos_;
@@ -83,6 +122,8 @@ class Lines {
 
   league::LineGrid grid_{};
   std::vector<int> listToPlayer_;
+  app::UndoStack<league::LineGrid> undo_;
+  int averagesRow_ = -1;  // the unit whose averages are shown, -1 before any
   std::array<std::string, league::kRosterPlaces> assignmentText_{};
   View view_ = View::Even;
   bool linesChanged_ = false;  // the grid was edited

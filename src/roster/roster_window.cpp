@@ -320,10 +320,11 @@ bool Roster::Leave() {
     if (keep == ui::Answer::Yes) {
       if (!counts_.RosterComplete)
         toolkit_.MsgBox("Roster not complete", kEditRoster, ui::Icon::Critical, ui::Buttons::Ok);
-      if (auto kept = TransferBuffer(session_, toolkit_, 0, work_); !kept)
+      if (auto kept = TransferBuffer(session_, toolkit_, 0, work_); kept) {
+        CleanLineGrid();
+      } else {
         CommitFailed(kept.Message());
-      session_.LeagueChanged = true;
-      CleanLineGrid();
+      }
     }
   }
   rosterChanged_ = false;
@@ -331,9 +332,8 @@ bool Roster::Leave() {
 }
 
 void Roster::CommitFailed(const std::string& reason) {
-  toolkit_.MsgBox("The roster changes could not all be saved.\n" + reason +
-                      "\nPlayers still to be released or put on waivers stay where they were.",
-                  kEditRoster, ui::Icon::Critical, ui::Buttons::Ok);
+  toolkit_.MsgBox("The roster changes could not be saved.\n" + reason, kEditRoster,
+                  ui::Icon::Critical, ui::Buttons::Ok);
 }
 
 void Roster::CleanLineGrid() {
@@ -369,6 +369,9 @@ void Roster::ShowPlayer(int place) {
   if (player.IsEmpty()) return;
   playerShown_ = true;
   app::ShowPlayerPanel(player, name_, pos_, age_, hand_, ratings_, overall_);
+  // What the box holds now, as the toolkit gives it back (a NUL comes back as a blank).
+  shownPlace_ = place;
+  shownName_ = name_.Text();
 }
 
 void Roster::RatingEnter(int skill) {
@@ -384,7 +387,11 @@ void Roster::NameEnter() {
   // Before this window showed a player the box holds no name of his to store.
   auto* player = playerShown_ ? Current() : nullptr;
   if (!player) return;
-  player->PlayerName.Store(league::FromScreen(name_.Text()));
+  // While the box still shows this player's name it stands for the stored
+  // bytes, which the screen cannot always carry: they stay as they are.
+  const std::string text = name_.Text();
+  if (text != shownName_ || shownPlace_ != session_.CurrentPlayer)
+    player->PlayerName.Store(league::FromScreen(text));
   ListPlayers();
 }
 

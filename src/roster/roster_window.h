@@ -123,6 +123,8 @@ class Roster {
   RosterCounts counts_;
   bool rosterChanged_ = false;
   bool playerShown_ = false;  // the panel has shown a player of this window
+  int shownPlace_ = -1;       // the place the panel shows
+  std::string shownName_;     // the name box's text as it read right after showing him
   bool released_ = false;     // a player was released: a change undo cannot take back
   app::UndoStack<Snapshot> history_;
   Snapshot before_;

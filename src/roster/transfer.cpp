@@ -1,23 +1,23 @@
 #include "roster/transfer.h"
 
-#include "league/record_file.h"
-#include "roster/file_undo.h"
+#include "league/codecs.h"
 #include "roster/waivers.h"
 
 namespace roster {
 
-league::Status ReleaseToPool(app::Session& session, const league::PlayerRecord& player) {
-  auto& files = session.Files;
+league::Status ReleaseToPool(app::Session& session, league::Transaction& transaction,
+                             const league::PlayerRecord& player) {
   const auto path = session.SwapFile("swp.dr");
-  auto undo = FileUndo::Take(files, path);
-  if (!undo) return undo.TakeError();
+  auto read = transaction.Read(path);
+  if (!read) return read.TakeError();
 
   // The first entry of the same name, else the one after the last whole entry.
-  const league::ByteSpan pool(undo->Contents());
+  const league::Bytes pool = read->value_or(league::Bytes{});
   const std::size_t entries = pool.size() / league::kPoolEntryLength;
   std::size_t index = 0;
   for (; index < entries; ++index) {
-    const auto bytes = pool.subspan(index * league::kPoolEntryLength, league::kPoolEntryLength);
+    const auto bytes =
+        league::ByteSpan(pool).subspan(index * league::kPoolEntryLength, league::kPoolEntryLength);
     if (league::DecodePoolEntry(bytes).Player.PlayerName == player.PlayerName) break;
   }
 
@@ -25,50 +25,38 @@ league::Status ReleaseToPool(app::Session& session, const league::PlayerRecord& 
   entry.Taken = league::kFalse;
   entry.Player = player;
   entry.Player.Released = 0;
-  auto written = [&]() -> league::Status {
-    auto file = league::RecordFile::Open(files, path, league::kPoolEntryLength);
-    if (!file) return file.TakeError();
-    const auto record = static_cast<std::int64_t>(index) + 1;
-    if (auto status = file->WriteRecord(record, league::Encode(entry)); !status) return status;
-    return file->Close();
-  }();
-  // A torn entry must not stay behind in the pool.
-  if (!written) (void)undo->Restore(files);
-  return written;
+  return transaction.WriteAt(path, index * league::kPoolEntryLength, league::Encode(entry));
 }
 
 league::Status TransferBuffer(app::Session& session, ui::Toolkit& toolkit, int slot,
                               const WorkCopy& work) {
   auto& places = session.TeamSlots[static_cast<std::size_t>(slot)].Places;
-  league::Status firstError;
-  const auto failed = [&] { return !firstError.Ok(); };
-  for (std::size_t i = 0; i < places.size(); ++i) {
+  const auto before = places;
+  league::Transaction keep(session.Files, session.AppDir);
+  league::Status failure;
+  for (std::size_t i = 0; i < places.size() && failure; ++i) {
     auto& player = places[i];
     if (player.Released == 1) {
-      if (failed()) continue;
-      if (auto pooled = ReleaseToPool(session, player); !pooled) {
-        firstError = pooled;
-        continue;
-      }
-      player = league::PlayerRecord{};  // his place is cleared only now that the pool holds him
+      failure = ReleaseToPool(session, keep, player);
+      player = league::PlayerRecord{};
       continue;
     }
     player.Status = work.WorkStatus[i];
     const bool sentDown = player.Status == 0 && work.OldStatus[i] >= 100;
     if (!sentDown) continue;
-    if (failed()) {
-      player.Status = work.OldStatus[i];
-      continue;
-    }
-    auto waived = CheckWaivers(session, toolkit, slot, static_cast<int>(i), kCurrentTeam);
-    if (!waived) {
-      firstError = league::Status(waived.TakeError());
-      player.Status = work.OldStatus[i];
-    }
+    auto waived = CheckWaivers(session, toolkit, keep, slot, static_cast<int>(i), kCurrentTeam);
+    if (!waived) failure = league::Status(waived.TakeError());
   }
+  if (failure) failure = session.StageTeam(keep, session.CurrentTeam, slot);
+  if (failure) failure = keep.Commit();
+  if (!failure && !keep.Committed()) {
+    // Nothing was written: the roster stays as it stood before the keep.
+    places = before;
+    return failure;
+  }
+  // Kept, though a commit cut short is only completed by the next recovery.
   session.LeagueChanged = true;
-  auto saved = session.SaveTeam(session.CurrentTeam, slot);
-  return failed() ? firstError : saved;
+  return failure;
 }
 
 }  // namespace roster

@@ -5,23 +5,25 @@
 
 #include "app/session.h"
 #include "league/result.h"
+#include "league/transaction.h"
 #include "roster/roster_model.h"
 #include "ui/ui.h"
 
 namespace roster {
 
 // Writes the working copy back into `slot` and saves it for CurrentTeam; sets
-// LeagueChanged. A player whose move needs a file (a release into the pool, a
-// placement on waivers) is moved only once that file was written. After the
-// first file error no further file is touched: such players stay where they
-// stood before the commit, the others still receive their new status, the team
-// is still saved, and the first error is returned.
+// LeagueChanged. The pool entries of released players, the waiver entries with
+// their log lines and the team's working copies are one transaction: after a
+// failure every file and the slot are as they were before, and the error is
+// returned (unless the commit point was passed: then the slot keeps the change
+// that recovery completes, and the error says so).
 league::Status TransferBuffer(app::Session& session, ui::Toolkit& toolkit, int slot,
                               const WorkCopy& work);
 
-// Writes the released player into the pool file: over the first entry of the
-// same name (all 22 characters), else after the last entry, not taken and no
-// longer marked released.
-league::Status ReleaseToPool(app::Session& session, const league::PlayerRecord& player);
+// Puts the released player into the pool file, as part of `transaction`: over
+// the first entry of the same name (all 22 characters), else after the last
+// whole entry, not taken and no longer marked released.
+league::Status ReleaseToPool(app::Session& session, league::Transaction& transaction,
+                             const league::PlayerRecord& player);
 
 }  // namespace roster

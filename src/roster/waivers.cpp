@@ -3,10 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "league/record_file.h"
+#include "league/codecs.h"
 #include "league/text.h"
-#include "league/text_files.h"
-#include "roster/file_undo.h"
 
 namespace roster {
 
@@ -40,14 +38,6 @@ bool OnWaivers(league::ByteSpan waivers, const league::Text<22>& name) {
   return false;
 }
 
-league::Status WriteEntry(league::FileSystem& files, const std::filesystem::path& path,
-                          std::int64_t record, const league::WaiverEntry& entry) {
-  auto file = league::RecordFile::Open(files, path, league::kWaiverEntryLength);
-  if (!file) return file.TakeError();
-  if (auto written = file->WriteRecord(record, league::Encode(entry)); !written) return written;
-  return file->Close();
-}
-
 }  // namespace
 
 bool NeedsWaivers(const league::LeagueRecord& league, const league::PlayerRecord& player) {
@@ -55,14 +45,15 @@ bool NeedsWaivers(const league::LeagueRecord& league, const league::PlayerRecord
          league::IsSet(league.WaiversOn) && !league::IsSet(league.PlayoffsOn);
 }
 
-league::Result<bool> CheckWaivers(app::Session& session, ui::Toolkit& toolkit, int slot, int place,
-                                  int team) {
+league::Result<bool> CheckWaivers(app::Session& session, ui::Toolkit& toolkit,
+                                  league::Transaction& transaction, int slot, int place, int team) {
   auto& player =
       session.TeamSlots[static_cast<std::size_t>(slot)].Places[static_cast<std::size_t>(place)];
   const int ownTeam = team == kCurrentTeam ? session.CurrentTeam : team;
   const auto& ownRecord = session.Teams[static_cast<std::size_t>(ownTeam)];
-  const std::string title =
-      team == kCurrentTeam ? std::string("Keep changes?") : league::Show(ownRecord.TeamName);
+  // Titles show a stored name condensed, without its padding.
+  const std::string teamName = league::ToScreen(league::Condense(ownRecord.TeamName.Raw()));
+  const std::string title = team == kCurrentTeam ? std::string("Keep changes?") : teamName;
 
   if (!NeedsWaivers(session.League, player)) return true;
 
@@ -74,14 +65,13 @@ league::Result<bool> CheckWaivers(app::Session& session, ui::Toolkit& toolkit, i
     return false;
   }
 
-  auto& files = session.Files;
   const auto waiversPath = session.SwapFile("swp.wv");
-  auto waiversUndo = FileUndo::Take(files, waiversPath);
-  if (!waiversUndo) return waiversUndo.TakeError();
-  const league::ByteSpan waivers(waiversUndo->Contents());
+  auto read = transaction.Read(waiversPath);
+  if (!read) return read.TakeError();
+  league::Bytes waivers = read->value_or(league::Bytes{});
   if (OnWaivers(waivers, player.PlayerName)) {
-    toolkit.MsgBox("Player must clear waivers first", league::Show(ownRecord.TeamName),
-                   ui::Icon::Information, ui::Buttons::Ok);
+    toolkit.MsgBox("Player must clear waivers first", teamName, ui::Icon::Information,
+                   ui::Buttons::Ok);
     player.Status = scratched;
     return false;
   }
@@ -98,29 +88,17 @@ league::Result<bool> CheckWaivers(app::Session& session, ui::Toolkit& toolkit, i
   entry.TeamMarks[kAllTeamsMark] = league::kTrue;
 
   const std::string line = league::Condense(ownRecord.TeamName.Raw()) + " place " +
-                           league::Condense(player.PlayerName.Raw()) + " on waivers<BR><BR>";
-  const std::filesystem::path logs[] = {session.SwapFile("swp.tr"), session.SwapFile("swp.th")};
+                           league::Condense(player.PlayerName.Raw()) + " on waivers<BR><BR>\r\n";
+  const league::ByteSpan lineBytes(reinterpret_cast<const league::Byte*>(line.data()), line.size());
 
-  // The entry and both log lines are made together or not at all, so that a
+  // The entry and both log lines belong to the caller's transaction, so a
   // player is never on waivers in one file and on the pro roster in another.
-  if (auto written = WriteEntry(files, waiversPath, NextWaiverRecord(waivers.size()), entry);
-      !written) {
-    (void)waiversUndo->Restore(files);
-    return written.TakeError();
-  }
-  std::vector<FileUndo> done;
-  for (const auto& log : logs) {
-    auto undo = FileUndo::Take(files, log);
-    league::Status appended =
-        undo ? league::AppendLine(files, log, line) : league::Status(undo.TakeError());
-    if (!appended) {
-      if (undo) (void)undo->Restore(files);
-      for (const auto& earlier : done) (void)earlier.Restore(files);
-      (void)waiversUndo->Restore(files);
-      return appended.TakeError();
-    }
-    done.push_back(std::move(*undo));
-  }
+  const auto record = static_cast<std::uint64_t>(NextWaiverRecord(waivers.size()) - 1);
+  league::Status written =
+      transaction.WriteAt(waiversPath, record * league::kWaiverEntryLength, league::Encode(entry));
+  if (written) written = transaction.Append(session.SwapFile("swp.tr"), lineBytes);
+  if (written) written = transaction.Append(session.SwapFile("swp.th"), lineBytes);
+  if (!written) return written.TakeError();
 
   player.Status = league::MakeStatus(league::kFarm, league::Injury(player.Status));
   return false;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ui {
 
@@ -33,6 +34,12 @@ constexpr Rgb kRed = 0xFF0000;
 constexpr Rgb kBlack = 0x000000;
 
 constexpr int kKeyEnter = 13;
+// Key codes of OnKeyDown: the keys a click does not stand for.
+constexpr int kKeyLeft = 37;
+constexpr int kKeyUp = 38;
+constexpr int kKeyRight = 39;
+constexpr int kKeyDown = 40;
+constexpr int kKeyDelete = 46;
 
 class Control {
  public:
@@ -50,8 +57,21 @@ class Label : public Control {
   virtual Rgb Color() const = 0;
   virtual void SetBold(bool bold) = 0;
   virtual bool Bold() const = 0;
-  Handler OnClick;
+  // The colour behind the caption, for a label that fills its box (a place on the lines).
+  virtual void SetBackColor(Rgb color) = 0;
+  virtual Rgb BackColor() const = 0;
+  // For a label that takes the focus: gives it the focus.
+  virtual void SetFocus() = 0;
+  // A label that takes part in drag and drop can be dragged onto another such
+  // label of its window, and takes rows dragged from a table of its window.
+  virtual void SetDragDrop(bool on) = 0;
+  Handler OnClick;  // also Enter or Space while it has the focus
   Handler OnDblClick;
+  std::function<void(int key)> OnKeyDown;  // kKeyLeft .. kKeyDown, kKeyDelete
+  // Rows of `source` (display positions, in display order) dropped on this label.
+  std::function<void(Table& source, const std::vector<int>& rows)> OnDropRows;
+  // Another label dropped on this one.
+  std::function<void(Label& source)> OnDropLabel;
 };
 
 class ListBox : public Control {
@@ -65,7 +85,8 @@ class ListBox : public Control {
   virtual std::string ItemText(int index) const = 0;
   virtual int ItemData(int index) const = 0;
   virtual void SetItemText(int index, const std::string& text) = 0;  // redraw in place
-  // The current entry, -1 when none.
+  // The current entry, -1 when none: in a single-selection list the selected
+  // entry, in a multi-select list the entry with the focus, selected or not.
   virtual int ListIndex() const = 0;
   // Makes `index` current and selected (and only it), then raises OnClick as a click would.
   virtual void SetListIndex(int index) = 0;
@@ -173,7 +194,10 @@ class Toolkit {
 };
 
 // Where a new entry goes in a sorted list: after every entry whose text sorts
-// before it or equal to it, comparing without regard to ASCII letter case.
+// before it or equal to it. Texts sort as a Western desktop collation would,
+// without regard to letter case, each letter of the league's code page beside
+// its base letter (Å and Ä by A, Ø by O, Æ as AE, ß as SS); texts equal but for
+// their accents put the plain one first. Other characters keep their code order.
 int SortedInsertPos(const std::function<std::string(int)>& textAt, int count,
                     std::string_view text);
 

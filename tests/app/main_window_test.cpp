@@ -13,6 +13,7 @@
 
 #include "app/instance_lock.h"
 #include "app/session.h"
+#include "app/working_copies.h"
 #include "league/codecs.h"
 #include "sample_league.h"
 #include "support/failing_fs.h"
@@ -197,6 +198,63 @@ TEST_F(MainWindowTest, ALeagueThatFailsToLoadGivesTheInitializationError) {
   EXPECT_EQ(toolkit.messages[0].icon, ui::Icon::Critical);
   EXPECT_FALSE(session.LeagueLoaded);
   EXPECT_EQ(shown, 1);  // the window stays open
+}
+
+// A league whose path holds a comma or ends in a blank is written in quotes,
+// so the start-up reader gets the whole path back; any other path is written
+// as it is.
+TEST_F(MainWindowTest, ThePointerFileKeepsAnyLeaguePath) {
+  const struct {
+    const char* name;
+    bool quoted;
+  } cases[] = {
+      {"Plain League", false},
+      {"Big, Bad League", true},
+      {"Trailing ", true},
+      {"Quote \"Marks\"", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path base = dir.Path() / "leagues" / c.name;
+    WriteLeague(base);
+    {
+      app::Session loader(dir.Path());
+      ASSERT_TRUE(loader.LoadLg(base.string()).Ok());
+    }
+    // The first line; the leagues loaded before follow it.
+    const std::string all = ReadFile(App("orb.def"));
+    const std::string written = all.substr(0, all.find("\r\n") + 2);
+    EXPECT_EQ(written, c.quoted ? "\"" + base.string() + "\"\r\n" : base.string() + "\r\n");
+
+    test::FakeForm startForm;
+    test::FakeToolkit startToolkit;
+    app::Session started(dir.Path());
+    app::Main startMain(started, startForm, startToolkit);
+    FakeLock lock(true);
+    EXPECT_TRUE(startMain.StartUp(lock, {}));
+    EXPECT_TRUE(startToolkit.messages.empty()) << startToolkit.Texts().front();
+    EXPECT_EQ(started.LeagueBase, base.string());
+  }
+}
+
+TEST(PointerFileLine, IsReadBackWhole) {
+  const struct {
+    const char* base;
+    const char* line;
+  } cases[] = {
+      {"/a/League", "/a/League"},
+      {"/a/Big, Bad League", "\"/a/Big, Bad League\""},
+      {" leading", "\" leading\""},
+      {"trailing ", "\"trailing \""},
+      {"\"quoted\" start", "\"quoted\" start"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.base);
+    EXPECT_EQ(app::swap::PointerFileLine(c.base), c.line);
+    if (c.base[0] != '"') {  // a leading quote with quotes inside cannot be carried
+      EXPECT_EQ(app::PointerFileValue(std::string(c.line) + "\r\n"), c.base);
+    }
+  }
 }
 
 TEST(PointerFileValue, TakesTheFirstLineTrimmedUpToAComma) {
@@ -517,6 +575,31 @@ TEST_F(MainLoadedTest, LoadAsksToSaveAChangedLeague) {
     // Start from the original league file again for the next case.
     fs::remove(App("First.lge"));
     WriteLeague(App("First"), 6, 11);
+  }
+}
+
+// Four characters are cut from the chosen name, not four bytes: a name whose
+// last characters are not ASCII still gives the league's base.
+TEST_F(MainLoadedTest, LoadCutsFourCharactersOfTheChosenName) {
+  const struct {
+    const char* base;
+    const char* chosen;
+  } cases[] = {
+      {"K\xC3\xA4rp\xC3\xA4t", "K\xC3\xA4rp\xC3\xA4t.b\xC3\xA4k"},
+      {"Liga", "Liga~\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC"},
+      {"Wolves", "Wolves\xF0\x9F\x8F\x92.tm"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.base);
+    const fs::path base = dir.Path() / "odd" / c.base;
+    WriteLeague(base, 4, 7);
+    toolkit.messages.clear();
+    toolkit.openFiles = {(dir.Path() / "odd" / c.chosen).string()};
+    form.GetMenu(app::kMenuLoad).Click();
+    EXPECT_TRUE(toolkit.messages.empty()) << toolkit.Texts().front();
+    EXPECT_EQ(session.LeagueBase, base.string());
+    EXPECT_EQ(session.LeagueTitle, c.base);
+    EXPECT_EQ(session.League.TeamCount, 4);
   }
 }
 

@@ -42,6 +42,10 @@ TEST(RecentLeagues, TheLoadedLeagueGoesFirstAndTheListKeepsFive) {
   EXPECT_EQ(app::RecentLeaguesFile("/c", {"/a", "/b", "/c", "/d"}), "/c\r\n/a\r\n/b\r\n/d\r\n");
   EXPECT_EQ(app::RecentLeaguesFile("/new", {"/1", "/2", "/3", "/4", "/5"}),
             "/new\r\n/1\r\n/2\r\n/3\r\n/4\r\n");
+  // A path a reader would cut at its comma is quoted on every line, and read back whole.
+  const std::string quoted = app::RecentLeaguesFile("/x, y", {"/a, b", " /c"});
+  EXPECT_EQ(quoted, "\"/x, y\"\r\n\"/a, b\"\r\n\" /c\"\r\n");
+  EXPECT_EQ(app::RecentLeagues(quoted), (std::vector<std::string>{"/x, y", "/a, b", " /c"}));
 }
 
 class FreeLock : public app::InstanceLock {

@@ -39,7 +39,9 @@ bool operator==(const Snapshot& a, const Snapshot& b) {
 std::set<std::string> TemporaryFiles(const fs::path& root) {
   std::set<std::string> left;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    if (entry.path().extension() == ".rdtmp") left.insert(entry.path().string());
+    if (entry.path().filename().string().rfind(".rdtx.", 0) == 0) {
+      left.insert(entry.path().string());
+    }
   }
   return left;
 }
@@ -83,9 +85,20 @@ TEST_P(FaultTest, FailedLoadLeavesTheOldLeagueOrNone) {
     ASSERT_EQ(files.Failures(), 1);
     SCOPED_TRACE(files.LastFailure());
 
-    EXPECT_EQ(test::ReadFolder(scratch.Leagues()), leagues) << "league files changed";
+    EXPECT_TRUE(test::ReadFolder(scratch.Leagues()) == leagues) << "league files changed";
     EXPECT_TRUE(TemporaryFiles(scratch.Root()).empty());
-    ASSERT_FALSE(loaded.Ok());
+    if (loaded) {
+      // A failure the load can pass by costs nothing: a leftover it could not
+      // remove, a pointer file it could not compare (and writes anew), a read
+      // of a file the league does not have (which is only its absence).
+      const std::string& failure = files.LastFailure();
+      const fs::path path = failure.substr(failure.find(' ') + 1);
+      if (failure.rfind("read ", 0) == 0 && path.filename() != "orb.def") {
+        EXPECT_FALSE(fs::exists(path)) << failure;
+      }
+      EXPECT_TRUE(Take(session) == newLeague);
+      continue;
+    }
     EXPECT_NE(loaded.Message().find(scratch.Root().string()), std::string::npos)
         << "names no file: " << loaded.Message();
     if (session.LeagueLoaded) {
@@ -120,7 +133,12 @@ void LoadAndChange(app::Session& session, const std::string& base, const fs::pat
   session.LeagueChanged = true;
 }
 
-TEST_P(FaultTest, FailedSaveLeavesEachLeagueFileOldOrNew) {
+// A save that fails at any call, at every call from one on (the disk went
+// away), or on a disk that fills up: once recovered, the league folder is
+// wholly the old league or wholly the new one, and the message names a file.
+enum class Breakage { OneCall, EveryCallFrom, FullAfterBytes };
+
+TEST_P(FaultTest, FailedSaveLeavesTheWholeLeagueOldOrNew) {
   const test::LeagueSpec spec{.Teams = 3, .Seed = 5, .PlayoffsOn = true, .WaiverEntries = 3};
   test::FailingFileSystem files;
   files.TornWrites(GetParam());
@@ -142,43 +160,53 @@ TEST_P(FaultTest, FailedSaveLeavesEachLeagueFileOldOrNew) {
   }
   ASSERT_NE(before, after);
   ASSERT_GT(calls, 20);
+  std::uint64_t bytes = 0;
+  for (const auto& [name, contents] : after) bytes += contents.size();
 
-  for (int n = 1; n <= calls; ++n) {
-    SCOPED_TRACE("failing call " + std::to_string(n));
+  const auto attempt = [&](Breakage breakage, int n) {
     test::Scratch scratch;
     const std::string base = scratch.Base("Save");
     test::WriteLeague(base, spec);
     app::Session session(scratch.App(), files);
     files.Reset(0);
     LoadAndChange(session, base, scratch.App());
-    files.Reset(n);
+    if (breakage == Breakage::OneCall) files.Reset(n);
+    if (breakage == Breakage::EveryCallFrom) files.FailFrom(n);
+    if (breakage == Breakage::FullAfterBytes) files.FullAfter(static_cast<std::uint64_t>(n));
     const auto saved = session.SaveLg();
-    ASSERT_EQ(files.Failures(), 1);
-    SCOPED_TRACE(files.LastFailure());
-    ASSERT_FALSE(saved.Ok());
-    EXPECT_NE(saved.Message().find(scratch.Root().string()), std::string::npos)
-        << "names no file: " << saved.Message();
-    EXPECT_TRUE(session.LeagueChanged);
+    SCOPED_TRACE(files.LastFailure() + " -> " + saved.Message());
+    files.Reset(0);
+    if (saved) {
+      EXPECT_FALSE(session.LeagueChanged);
+    } else {
+      EXPECT_NE(saved.Message().find(scratch.Root().string()), std::string::npos)
+          << "names no file: " << saved.Message();
+      EXPECT_TRUE(session.LeagueChanged);
+      if (breakage == Breakage::FullAfterBytes) {
+        EXPECT_NE(saved.Message().find(": the disk is full"), std::string::npos);
+      }
+    }
     EXPECT_TRUE(session.LeagueLoaded);
 
+    // What the next start finds.
+    app::Session next(scratch.App());
+    ASSERT_TRUE(next.LoadLg(base).Ok());
     const Folder now = test::ReadFolder(scratch.Leagues());
-    std::set<std::string> names;
-    for (const Folder* folder : std::initializer_list<const Folder*>{&before, &after, &now}) {
-      for (const auto& entry : *folder) names.insert(entry.first);
+    EXPECT_TRUE(now == before || now == after) << "a mix of the old and the new league";
+    if (saved) {
+      EXPECT_TRUE(now == after);
     }
-    for (const std::string& name : names) {
-      const bool matchesOld = before.count(name)
-                                  ? now.count(name) && now.at(name) == before.at(name)
-                                  : now.count(name) == 0;
-      const bool matchesNew = after.count(name) ? now.count(name) && now.at(name) == after.at(name)
-                                                : now.count(name) == 0;
-      EXPECT_TRUE(matchesOld || matchesNew) << name << " is neither the old nor the new file";
-    }
-    EXPECT_EQ(now.at("Save.pri"), before.at("Save.pri"));
+    EXPECT_TRUE(TemporaryFiles(scratch.Root()).empty());
+  };
 
-    files.Reset(0);
-    ASSERT_TRUE(session.SaveLg().Ok()) << "saving again goes through";
-    EXPECT_EQ(test::ReadFolder(scratch.Leagues()), after);
+  for (int n = 1; n <= calls; ++n) {
+    SCOPED_TRACE("failing call " + std::to_string(n));
+    attempt(Breakage::OneCall, n);
+    attempt(Breakage::EveryCallFrom, n);
+  }
+  for (std::uint64_t room = 0; room <= bytes + 4096 && !GetParam(); room += 4096 / 4) {
+    SCOPED_TRACE("room for " + std::to_string(room) + " bytes");
+    attempt(Breakage::FullAfterBytes, static_cast<int>(room));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "app/session_fixture.h"
 #include "league/codecs.h"
 #include "sample_league.h"
+#include "support/failing_fs.h"
 
 namespace {
 
@@ -220,6 +222,45 @@ TEST(SessionTest, LeagueWithoutSomeFilesStaysWithoutThem) {
   }
 }
 
+// A save rewrites only the league files whose new bytes differ: after one
+// player's change only the rosters file is new, and with no change none is.
+TEST(SessionTest, SaveRewritesOnlyTheFilesThatChanged) {
+  test::Scratch scratch;
+  const std::string base = scratch.Base("Few");
+  test::WriteLeague(base, {.Teams = 3, .Seed = 4, .PlayoffsOn = true, .WaiverEntries = 2});
+  app::Session session(scratch.App());
+  ASSERT_TRUE(session.LoadLg(base).Ok());
+  // Every league file dated in the past: a file rewritten gets the present.
+  const auto past = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+  const auto age = [&] {
+    for (const auto& entry : fs::directory_iterator(scratch.Leagues())) {
+      fs::last_write_time(entry.path(), past);
+    }
+  };
+  const auto rewritten = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(scratch.Leagues())) {
+      if (fs::last_write_time(entry.path()) != past) {
+        names.push_back(entry.path().filename().string());
+      }
+    }
+    return names;
+  };
+
+  age();
+  session.LeagueChanged = true;
+  ASSERT_TRUE(session.SaveLg().Ok());
+  EXPECT_EQ(rewritten(), std::vector<std::string>{}) << "nothing changed";
+
+  ASSERT_TRUE(session.LoadTeam(1, 0).Ok());
+  session.TeamSlots[0].Places[0].Condition ^= 1;
+  ASSERT_TRUE(session.SaveTeam(1, 0).Ok());
+  ASSERT_TRUE(session.SaveLg().Ok());
+  EXPECT_EQ(rewritten(), std::vector<std::string>{"Few.ros"});
+  EXPECT_EQ(test::ReadFile(base + ".ros"), test::ReadFile(scratch.App() / "swp.r"));
+  EXPECT_FALSE(session.LeagueChanged);
+}
+
 TEST(SessionTest, SaveDeletesALeagueFileWhoseWorkingCopyIsGone) {
   test::Scratch scratch;
   const std::string base = scratch.Base("Gone");
@@ -295,8 +336,56 @@ TEST(SessionTest, PointerFileNamesTheLeagueLoadedLast) {
   app::Session session(scratch.App());
   ASSERT_TRUE(session.LoadLg(first).Ok());
   ASSERT_TRUE(session.LoadLg(second).Ok());
-  EXPECT_EQ(test::ReadFile(scratch.App() / "orb.def"), test::TextBytes(second + "\r\n"));
+  // The league loaded before it stays on the next line, for the File menu.
+  EXPECT_EQ(test::ReadFile(scratch.App() / "orb.def"),
+            test::TextBytes(second + "\r\n" + first + "\r\n"));
   EXPECT_EQ(session.LeagueTitle, "Two");
+}
+
+// Reloading the league named already leaves the pointer file alone (a second
+// name of it still shares it); another league rewrites it.
+TEST(SessionTest, PointerFileIsWrittenOnlyWhenItNamesAnotherLeague) {
+  test::Scratch scratch;
+  const std::string first = scratch.Base("One");
+  const std::string second = scratch.Base("Two");
+  test::WriteLeague(first, {.Teams = 2, .Seed = 1});
+  test::WriteLeague(second, {.Teams = 2, .Seed = 2});
+  app::Session session(scratch.App());
+  ASSERT_TRUE(session.LoadLg(first).Ok());
+  const fs::path pointer = scratch.App() / "orb.def";
+  fs::create_hard_link(pointer, scratch.Root() / "pointer.link");
+  ASSERT_TRUE(session.LoadLg(first).Ok());
+  EXPECT_EQ(fs::hard_link_count(pointer), 2u) << "rewritten although it named the league";
+  ASSERT_TRUE(session.LoadLg(second).Ok());
+  EXPECT_EQ(test::ReadFile(pointer), test::TextBytes(second + "\r\n" + first + "\r\n"));
+}
+
+// Stale working copies (longer than the new ones, one of them a second name of
+// a file elsewhere, one the new league has no file for) end as exact copies of
+// the new league's files, and the file they were linked to keeps its bytes.
+TEST(SessionTest, LoadReplacesStaleWorkingCopiesWithExactCopies) {
+  test::Scratch scratch;
+  const std::string big = scratch.Base("Big");
+  const std::string small = scratch.Base("Small");
+  test::WriteLeague(big, {.Teams = 6, .Seed = 1});
+  test::WriteLeague(small, {.Teams = 2, .Seed = 2, .Omit = {".eml"}});
+  app::Session session(scratch.App());
+  ASSERT_TRUE(session.LoadLg(big).Ok());
+  const fs::path linked = scratch.Root() / "kept.ros";
+  test::WriteFile(linked, test::TextBytes("a GM's own file"));
+  fs::remove(scratch.App() / "swp.r");
+  fs::create_hard_link(linked, scratch.App() / "swp.r");
+
+  ASSERT_TRUE(session.LoadLg(small).Ok());
+  const Folder league = test::LeagueFiles(small);
+  Folder expected;
+  for (const auto& [extension, name] : kCopies) {
+    if (league.count(extension) != 0) expected[name] = league.at(extension);
+  }
+  expected["orb.def"] = test::TextBytes(small + "\r\n" + big + "\r\n");
+  EXPECT_EQ(expected.count("swp.e"), 0u);
+  EXPECT_EQ(test::ReadFolder(scratch.App()), expected);
+  EXPECT_EQ(test::ReadFile(linked), test::TextBytes("a GM's own file"));
 }
 
 TEST(SessionTest, SaveWithoutLeagueRefuses) {
@@ -353,5 +442,83 @@ INSTANTIATE_TEST_SUITE_P(Leagues, RefusedLoad,
                                          BadLeague{"FiftyOneTeams", 25, 50},
                                          BadLeague{"FiveDivisions", 38 + 97, 5}),
                          [](const auto& p) { return std::string(p.param.Name); });
+
+// ---- the files themselves -----------------------------------------------------
+
+// A league whose file names reach the 255-byte limit is saved: staged files and
+// marks have short names of their own.
+TEST(SessionFilesTest, ALeagueWithNamesAtTheLimitIsSaved) {
+  test::Scratch scratch;
+  const std::string base = scratch.Base(std::string(251, 'N'));
+  test::WriteLeague(base, {.Teams = 3});
+  app::Session session(scratch.App());
+  ASSERT_TRUE(session.LoadLg(base).Ok());
+  league::SetLeagueName(session.League, "Renamed");
+  session.LeagueChanged = true;
+  const auto saved = session.SaveLg();
+  ASSERT_TRUE(saved.Ok()) << saved.Message();
+  app::Session again(scratch.App());
+  ASSERT_TRUE(again.LoadLg(base).Ok());
+  EXPECT_EQ(league::Condense(again.League.LeagueName.Raw()), "Renamed");
+}
+
+// A league file that is a symbolic link is replaced at its target; one with a
+// second hard link is written in place so both names see the save; modes stay.
+TEST(SessionFilesTest, LinksStayLinksAndModesStay) {
+  test::Scratch scratch;
+  const std::string base = scratch.Base("Linked");
+  test::WriteLeague(base, {.Teams = 3});
+  const fs::path shared = scratch.Root() / "shared";
+  fs::create_directory(shared);
+  fs::rename(base + ".ros", shared / "rosters");
+  fs::create_symlink(shared / "rosters", base + ".ros");
+  fs::create_hard_link(base + ".tms", shared / "teams");
+  fs::permissions(base + ".lge", fs::perms(0600));
+
+  app::Session session(scratch.App());
+  ASSERT_TRUE(session.LoadLg(base).Ok());
+  session.Teams[0].TeamName.Store("Moose");
+  ASSERT_TRUE(session.LoadTeam(1, 0).Ok());
+  session.TeamSlots[0].Places[0].Number = 77;
+  ASSERT_TRUE(session.SaveTeam(1, 0).Ok());
+  session.LeagueChanged = true;
+  ASSERT_TRUE(session.SaveLg().Ok());
+
+  EXPECT_TRUE(fs::is_symlink(base + ".ros"));
+  EXPECT_EQ(test::ReadFile(shared / "rosters"), test::ReadFile(session.SwapFile("swp.r")));
+  EXPECT_EQ(fs::hard_link_count(base + ".tms"), 2u);
+  EXPECT_EQ(test::ReadFile(shared / "teams"), test::ReadFile(base + ".tms"));
+  EXPECT_EQ(league::DecodeTeam(test::ReadFile(shared / "teams")).TeamName.Raw().substr(0, 5),
+            "Moose");
+  EXPECT_EQ(fs::status(base + ".lge").permissions() & fs::perms::all, fs::perms(0600));
+  for (const auto& entry : fs::recursive_directory_iterator(scratch.Root())) {
+    EXPECT_NE(entry.path().filename().string().rfind(".rdtx.", 0), 0u) << entry.path();
+  }
+}
+
+TEST(SessionFilesTest, MessagesNameTheFileOnceWithAPlainReason) {
+  test::Scratch scratch;
+  const std::string base = scratch.Base("Msg");
+  app::Session session(scratch.App());
+  EXPECT_EQ(session.LoadLg(base).Message(), "cannot read " + base + ".lge: it does not exist");
+  fs::create_directory(base + ".lge");
+  EXPECT_EQ(session.LoadLg(base).Message(), "cannot read " + base + ".lge: it is a folder");
+  fs::remove(base + ".lge");
+
+  test::WriteLeague(base, {.Teams = 3});
+  test::FailingFileSystem files;
+  app::Session full(scratch.App(), files);
+  ASSERT_TRUE(full.LoadLg(base).Ok());
+  full.LeagueChanged = true;
+  files.FullAfter(0);
+  EXPECT_EQ(full.SaveLg().Message(),
+            "cannot write " + full.SwapFile("swp.t").string() + ": the disk is full");
+  // Room for the working copies but not for the league record (changed, so
+  // that the save has to write it).
+  league::SetLeagueName(full.League, "Renamed");
+  files.Reset(0);
+  files.FullAfter(fs::file_size(full.SwapFile("swp.t")) + fs::file_size(full.SwapFile("swp.fm")));
+  EXPECT_EQ(full.SaveLg().Message(), "cannot write " + base + ".lge: the disk is full");
+}
 
 }  // namespace

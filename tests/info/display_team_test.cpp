@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -216,6 +218,51 @@ TEST_F(DisplayTeamTest, WorkedExampleShowsEveryValue) {
   // Read-only: nothing written, nothing marked.
   EXPECT_FALSE(session.LeagueChanged);
   EXPECT_EQ(Team().Wins, 20);
+}
+
+// Damaged single-precision totals show 0.0; the special teams come from the
+// integers (201 goals in 200 chances is 100.5, not 100.4).
+TEST_F(DisplayTeamTest, DamagedTotalsShowZeroAndPercentagesComeFromTheIntegers) {
+  WorkedExample();
+  Team().ShotsFor = std::numeric_limits<float>::quiet_NaN();
+  Team().ShotsAgainst = -std::numeric_limits<float>::infinity();
+  Team().PenaltyMinutes = 1e30f;
+  Team().PowerPlays = 200;
+  Team().PowerPlayGoals = 201;
+  info::DisplayTeam view(session, form, toolkit);
+  view.Load();
+  EXPECT_EQ(Shown("lblSF"), "0.0");
+  EXPECT_EQ(Shown("lblSA"), "0.0");
+  EXPECT_EQ(Shown("lblPIM"), "0.0");
+  EXPECT_EQ(Shown("lblPP"), "100.5");
+}
+
+// A rosters copy that cannot be read: the failure is reported, the players of
+// the team read before are not shown under this team's name, and the editors,
+// which would work on them, stay closed.
+TEST_F(DisplayTeamTest, ATeamThatCannotBeReadIsReportedAndShowsNoStaleFigures) {
+  WorkedExample();
+  for (int p = 0; p < 30; ++p)
+    session.TeamSlots[0].Places[static_cast<std::size_t>(p)] = Player("Stale", 200, 9000000);
+  std::filesystem::remove(session.SwapFile("swp.r"));
+  std::filesystem::create_directory(session.SwapFile("swp.r"));
+  info::DisplayTeam view(session, form, toolkit);
+  view.Load();
+
+  ASSERT_EQ(toolkit.messages.size(), 1u);
+  EXPECT_EQ(toolkit.messages[0].title, "Team Info");
+  EXPECT_EQ(toolkit.messages[0].icon, ui::Icon::Critical);
+  EXPECT_EQ(toolkit.messages[0].text.rfind("The team could not be loaded.\n\n", 0), 0u);
+  EXPECT_NE(toolkit.messages[0].text.find("swp.r"), std::string::npos) << toolkit.messages[0].text;
+  for (const char* label : {"lblPro", "lblFarm", "lblPros", "lblHoldout", "lblAvgAge", "lblAvgHgt",
+                            "lblAvgWgt", "lblExpGame", "lblProjExp", "lblProjBal"})
+    EXPECT_EQ(Shown(label), "") << label;
+  // What the team record itself holds is this team's and shows.
+  EXPECT_EQ(Shown("lblTeam"), "Comets    ");
+  EXPECT_EQ(Shown("lblGP"), "40");
+  EXPECT_EQ(Shown("lblCurFin"), "$1,000,000");
+  EXPECT_FALSE(form.GetButton("Command2").enabled);
+  EXPECT_FALSE(form.GetButton("Command3").enabled);
 }
 
 TEST_F(DisplayTeamTest, WithoutALeagueOnlyTheFixedCaptionsShow) {

@@ -182,6 +182,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // Exact halves round away from zero: 6.25, 0.125 and 0.8125.
                       RatioCase{"ShooterHalfRoundsUp", 0, 1, 5, 0, 16, "5", "6.3"},
                       RatioCase{"GoalieHalvesRoundUp", 4, 0, 1440, 3, 16, "0.13", "0.813"},
+                      // Halves that binary fractions miss: 26.25, 28.75, 1.275 and 0.5075.
+                      RatioCase{"ShooterQuarterOf105", 0, 21, 5, 0, 80, "5", "26.3"},
+                      RatioCase{"ShooterThreeQuarters", 0, 23, 5, 0, 80, "5", "28.8"},
+                      RatioCase{"GoalieAverageHalf", 4, 0, 800, 17, 1000, "1.28", "0.983"},
+                      RatioCase{"GoalieSaveHalf", 4, 0, 1800, 197, 400, "6.57", "0.508"},
                       // Only no minutes at all leaves nothing to divide by.
                       RatioCase{"GoalieNegativeMinutes", 4, 0, -1800, 90, 1000, "-3.00", "0.910"}),
     [](const auto& tc) { return std::string(tc.param.name); });

@@ -40,6 +40,27 @@ TEST(TeamFinancesTest, OneDecimalShowsALeadingDigitAndExactlyOneDecimal) {
   for (const auto& c : cases) EXPECT_EQ(info::FormatOneDecimal(c.value), c.shown) << c.value;
 }
 
+// A damaged single-precision total (not a number, infinite, or beyond any
+// season) shows 0.0, without an out-of-range conversion to an integer.
+TEST(TeamFinancesTest, OneDecimalShowsZeroForFiguresNoSeasonHolds) {
+  const struct {
+    double value;
+    const char* shown;
+  } cases[] = {
+      {std::numeric_limits<double>::quiet_NaN(), "0.0"},
+      {std::numeric_limits<double>::infinity(), "0.0"},
+      {-std::numeric_limits<double>::infinity(), "0.0"},
+      {1e30, "0.0"},
+      {-1e30, "0.0"},
+      {std::numeric_limits<float>::max(), "0.0"},
+      {1e6, "0.0"},
+      {999999.96, "0.0"},  // would round to a million
+      {999999.94, "999999.9"},
+      {-999999.94, "-999999.9"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(info::FormatOneDecimal(c.value), c.shown) << c.value;
+}
+
 TEST(TeamFinancesTest, HomeGamesShowAsWholeNumbersOrWithAHalf) {
   EXPECT_EQ(info::FormatPlain(20), "20");
   EXPECT_EQ(info::FormatPlain(40.5), "40.5");
@@ -125,18 +146,25 @@ TEST(TeamFinancesTest, FarmPayrollRoundsNegativeTenthsDown) {
 }
 
 TEST(TeamFinancesTest, SpecialTeamsCutTenthsAndGiveZeroWithoutChances) {
-  league::TeamRecord team;
-  team.PowerPlays = 98;
-  team.PowerPlayGoals = 23;
-  team.TimesShorthanded = 3;
-  team.PowerPlayGoalsAgainst = 1;
-  EXPECT_FLOAT_EQ(info::PowerPlayPercent(team), 23.4f);
-  EXPECT_FLOAT_EQ(info::PenaltyKillPercent(team), 66.6f);  // 66.67 cut, not rounded
-
-  team.PowerPlays = 0;
-  team.TimesShorthanded = -4;
-  EXPECT_EQ(info::PowerPlayPercent(team), 0);
-  EXPECT_EQ(info::PenaltyKillPercent(team), 0);
+  const struct {
+    int powerPlays, goals, shorthanded, against;
+    const char *pp, *pk;
+  } cases[] = {
+      {98, 23, 3, 1, "23.4", "66.6"},         // 66.67 cut, not rounded
+      {200, 201, 200, 201, "100.5", "-0.5"},  // from the integers: no 100.4 for 1.005
+      {3, 2, 7, 10, "66.6", "-42.9"},         // cut toward minus infinity: -42.857
+      {0, 5, -4, 1, "0.0", "0.0"},            // no chances
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pp);
+    league::TeamRecord team;
+    team.PowerPlays = static_cast<std::int16_t>(c.powerPlays);
+    team.PowerPlayGoals = static_cast<league::Byte>(c.goals);
+    team.TimesShorthanded = static_cast<std::int16_t>(c.shorthanded);
+    team.PowerPlayGoalsAgainst = static_cast<league::Byte>(c.against);
+    EXPECT_EQ(info::FormatTenths(info::PowerPlayTenths(team)), c.pp);
+    EXPECT_EQ(info::FormatTenths(info::PenaltyKillTenths(team)), c.pk);
+  }
 }
 
 }  // namespace

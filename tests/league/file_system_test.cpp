@@ -1,6 +1,7 @@
 #include "league/file_system.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <string>
@@ -11,14 +12,8 @@
 namespace league {
 namespace {
 
-std::string Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void Put(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+using test::Contents;
+using test::Put;
 
 Bytes AsBytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
@@ -42,6 +37,34 @@ TEST_F(FileSystemTest, OpenCreatesAMissingFileAndWritesPastTheEndAsZeros) {
   EXPECT_EQ(Contents(At("new.bin")), std::string("\0\0\0\0xy", 6));
 }
 
+TEST_F(FileSystemTest, ReadStartReadsOnlyTheStartOfARegularFile) {
+  Put(At("short"), "abc");
+  Put(At("long"), "abcdefgh");
+  ASSERT_EQ(mkfifo(At("pipe").c_str(), 0600), 0);
+  const struct {
+    const char* what;
+    fs::path path;
+    const char* bytes;  // nullptr: refused
+  } cases[] = {
+      {"shorter than the limit", At("short"), "abc"},
+      {"longer than the limit", At("long"), "abcde"},
+      {"a device without end", "/dev/zero", nullptr},
+      {"a pipe nobody writes to", At("pipe"), nullptr},
+      {"a folder", dir_.Path(), nullptr},
+      {"missing", At("missing"), nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto read = RealFileSystem().ReadStart(c.path, 5);
+    if (c.bytes == nullptr) {
+      EXPECT_FALSE(read.Ok());
+    } else {
+      ASSERT_TRUE(read.Ok()) << read.Message();
+      EXPECT_EQ(*read, AsBytes(c.bytes));
+    }
+  }
+}
+
 TEST_F(FileSystemTest, FileExistsOnlyForFiles) {
   Put(At("a.lge"), "x");
   fs::create_directory(At("folder"));
@@ -59,6 +82,60 @@ TEST_F(FileSystemTest, ErrorsNameTheFile) {
   EXPECT_NE(copied.Message().find("missing.ros"), std::string::npos) << copied.Message();
   EXPECT_FALSE(fs::exists(At("swp.r")));
   EXPECT_TRUE(RealFileSystem().Remove(At("never.there")).Ok());
+}
+
+// Whole files of every size read back exactly: empty, one byte, the size of a
+// page, and one larger than any single buffer.
+TEST_F(FileSystemTest, ReadAllGivesTheWholeFile) {
+  for (std::size_t size : {0u, 1u, 4096u, 215001u}) {
+    std::string text(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) text[i] = static_cast<char>(i * 7 + size);
+    Put(At("whole.bin"), text);
+    auto read = RealFileSystem().ReadAll(At("whole.bin"));
+    ASSERT_TRUE(read.Ok()) << read.Message();
+    EXPECT_EQ(*read, AsBytes(text)) << size << " bytes";
+  }
+  fs::create_directory(At("folder"));
+  EXPECT_FALSE(RealFileSystem().ReadAll(At("folder")).Ok());
+}
+
+// Written directly, a file ends holding exactly the new bytes whatever was
+// there: nothing, a longer or a shorter file, or a link (hard or symbolic) to
+// another file, which keeps its own bytes.
+TEST_F(FileSystemTest, WriteDirectLeavesExactlyTheNewBytes) {
+  enum class Old { None, Longer, Shorter, HardLink, SymbolicLink };
+  for (Old old : {Old::None, Old::Longer, Old::Shorter, Old::HardLink, Old::SymbolicLink}) {
+    SCOPED_TRACE(static_cast<int>(old));
+    const fs::path path = At("swp.r");
+    const fs::path other = At("other.ros");
+    fs::remove(path);
+    Put(other, "a file of the GM's, not to be touched");
+    switch (old) {
+      case Old::None:
+        break;
+      case Old::Longer:
+        Put(path, "old content, longer than the new");
+        break;
+      case Old::Shorter:
+        Put(path, "old");
+        break;
+      case Old::HardLink:
+        fs::create_hard_link(other, path);
+        break;
+      case Old::SymbolicLink:
+        fs::create_symlink(other, path);
+        break;
+    }
+    ASSERT_TRUE(RealFileSystem().WriteDirect(path, AsBytes("the new bytes")).Ok());
+    EXPECT_EQ(Contents(path), "the new bytes");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+    EXPECT_EQ(Contents(other), "a file of the GM's, not to be touched");
+  }
+  ASSERT_TRUE(RealFileSystem().WriteDirect(At("swp.r"), AsBytes("")).Ok());
+  EXPECT_EQ(fs::file_size(At("swp.r")), 0u);
+  Status failed = RealFileSystem().WriteDirect(At("no-folder") / "swp.t", AsBytes("x"));
+  ASSERT_FALSE(failed.Ok());
+  EXPECT_NE(failed.Message().find("swp.t"), std::string::npos) << failed.Message();
 }
 
 TEST_F(FileSystemTest, ListGivesRegularFilesInNameOrder) {
@@ -126,6 +203,26 @@ TEST_F(FileSystemTest, FailedReplaceLeavesOldOrNewFileAndNoLitter) {
       }
     }
   }
+}
+
+// Each message names the file once, with the reason in plain words.
+TEST_F(FileSystemTest, MessagesNameTheFileOnceWithAPlainReason) {
+  fs::create_directory(At("L.lge"));
+  Put(At("src"), std::string(100000, 'x'));
+  FileSystem& files = RealFileSystem();
+  const std::string folder = At("L.lge").string();
+  EXPECT_EQ(files.ReadAll(At("L.lge")).Message(), "cannot read " + folder + ": it is a folder");
+  EXPECT_EQ(files.Open(At("L.lge")).Message(), "cannot open " + folder + ": it is a folder");
+  EXPECT_EQ(files.ReadAll(At("none.tms")).Message(),
+            "cannot read " + At("none.tms").string() + ": it does not exist");
+  // A real full disk: the system's own device that is always full.
+  EXPECT_EQ(files.CopyPlain(At("src"), "/dev/full").Message(),
+            "cannot write /dev/full: the disk is full");
+  EXPECT_EQ(files.WritePlain("/dev/full", AsBytes("x")).Message(),
+            "cannot write /dev/full: the disk is full");
+  // A replace names its target, not its temporary file.
+  EXPECT_EQ(CopyReplace(files, At("src"), At("L.lge")).Message(),
+            "cannot replace " + folder + ": it is a folder");
 }
 
 TEST_F(FileSystemTest, FailingFileSystemCountsFileOperations) {

@@ -47,9 +47,7 @@ TEST_F(RecordFileTest, WritingBeyondTheEndExtendsWithZeroRecords) {
   const fs::path path = dir_.Path() / "p.drs";
   RecordFile file = OpenOk(path, 88);  // a missing path is created empty
   EXPECT_TRUE(fs::exists(path));
-  EXPECT_EQ(file.LengthInBytes(), 0u);
   ASSERT_TRUE(file.WriteRecord(5, Bytes(88, 0x11)).Ok());
-  EXPECT_EQ(file.LengthInBytes(), 5u * 88);
   for (int r = 1; r <= 4; ++r) {
     auto record = file.ReadRecord(r);
     ASSERT_TRUE(record.Ok());
@@ -61,51 +59,14 @@ TEST_F(RecordFileTest, WritingBeyondTheEndExtendsWithZeroRecords) {
   EXPECT_EQ(SizeOf(path), 5u * 88);
 }
 
-TEST_F(RecordFileTest, PartialTrailingRecordReadsWithZerosAndIsNotAWholeRecord) {
+TEST_F(RecordFileTest, PartialTrailingRecordReadsWithZeros) {
   const fs::path path = Make("r.ros", 86 + 14);
   RecordFile file = OpenOk(path, 86);
-  EXPECT_FALSE(file.AtEnd());
-  ASSERT_TRUE(file.ReadNext().Ok());
-  EXPECT_TRUE(file.AtEnd()) << "14 bytes are not a whole record";
   auto partial = file.ReadRecord(2);
   ASSERT_TRUE(partial.Ok());
   Bytes expected(86, 0);
   std::fill(expected.begin(), expected.begin() + 14, Byte{0xAB});
   EXPECT_EQ(*partial, expected);
-}
-
-TEST_F(RecordFileTest, SequentialPositionAndAtEnd) {
-  const fs::path path = Make("w.wvr", 3 * 134);
-  RecordFile file = OpenOk(path, 134);
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_FALSE(file.AtEnd()) << "before read " << i + 1;
-    ASSERT_TRUE(file.ReadNext().Ok());
-  }
-  EXPECT_TRUE(file.AtEnd());
-  // Past the end, ReadNext still gives zeros, never an error.
-  auto beyond = file.ReadNext();
-  ASSERT_TRUE(beyond.Ok());
-  EXPECT_EQ(*beyond, Bytes(134, 0));
-}
-
-TEST_F(RecordFileTest, EmptyFileIsAtEndAtOnce) {
-  RecordFile file = OpenOk(Make("e.wvr", 0), 134);
-  EXPECT_TRUE(file.AtEnd());
-}
-
-TEST_F(RecordFileTest, WriteNextWritesConsecutiveRecordsFromTheStart) {
-  const fs::path path = Make("f.frm", 3 * 43, 0xEE);
-  {
-    RecordFile file = OpenOk(path, 43);
-    ASSERT_TRUE(file.WriteNext(Bytes(43, 1)).Ok());
-    ASSERT_TRUE(file.WriteNext(Bytes(43, 2)).Ok());
-    ASSERT_TRUE(file.Close().Ok());
-  }
-  RecordFile file = OpenOk(path, 43);
-  EXPECT_EQ(*file.ReadNext(), Bytes(43, 1));
-  EXPECT_EQ(*file.ReadNext(), Bytes(43, 2));
-  EXPECT_EQ(*file.ReadNext(), Bytes(43, 0xEE)) << "the third record is untouched";
-  EXPECT_TRUE(file.AtEnd());
 }
 
 TEST_F(RecordFileTest, RefusesRecordZeroAndWrongLengthsNamingTheFile) {
@@ -125,7 +86,6 @@ TEST_F(RecordFileTest, OperationsAfterCloseFail) {
   ASSERT_TRUE(file.Close().Ok());
   EXPECT_FALSE(file.ReadRecord(1).Ok());
   EXPECT_FALSE(file.WriteRecord(1, Bytes(254, 0)).Ok());
-  EXPECT_TRUE(file.AtEnd());
   EXPECT_TRUE(file.Close().Ok()) << "closing twice is harmless";
 }
 

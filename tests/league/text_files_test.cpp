@@ -11,12 +11,9 @@
 namespace league {
 namespace {
 
-using Pairs = std::vector<std::pair<int, std::string>>;
+using test::Contents;
 
-std::string Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using Pairs = std::vector<std::pair<int, std::string>>;
 
 TEST(AppendLine, CreatesTheFileAndEndsEachLineInCrLf) {
   test::TempDir dir;

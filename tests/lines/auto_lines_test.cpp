@@ -193,6 +193,22 @@ TEST_F(AutoLinesTest, BestPlayerMarksTheChoiceAndReturns255ForNobody) {
   EXPECT_EQ(lines::BestPlayer(Slot(), flags, kD, ratings::kDefense), 3);  // pass 2
 }
 
+// A position byte above the goalie's is still not a goalie: the any-skater
+// request takes such a dressed player in the first two passes, as the last
+// pass already does.
+TEST_F(AutoLinesTest, AnySkaterTakesEveryPositionButTheGoalieInEveryPass) {
+  Place(3) = Level("Odd", 7, 200, 90);
+  Place(4) = Level("Plain", kC, 200, 60);
+  Place(5) = Level("Keeper", kG, 200, 99);
+  for (const bool groupUsed : {false, true}) {
+    SCOPED_TRACE(groupUsed ? "pass 2" : "pass 1");
+    lines::PlacedFlags flags;
+    if (groupUsed) flags.GroupUsed.fill(true);
+    EXPECT_EQ(lines::BestPlayer(Slot(), flags, lines::kAnySkater, ratings::kOffense), 3);
+    EXPECT_EQ(lines::BestPlayer(Slot(), flags, lines::kAnySkater, ratings::kOffense), 4);
+  }
+}
+
 TEST_F(AutoLinesTest, CommitRunsTheTransfer) {
   StandardRoster();
   league::LineGrid grid;

@@ -114,6 +114,85 @@ TEST_F(LineAveragesTest, SkipsCellsThatNameNoRosterPlace) {
   EXPECT_EQ(lines::LineAverages(EmptyGrid(), Slot(), 0).Overall, 0);
 }
 
+class UnitStrengthTest : public LinesFixture {
+ protected:
+  // Every skill at one value: 50 rates 55 overall, 55 offence, 50 defence; 99 rates 99 in all
+  // three.
+  league::PlayerRecord Even(std::string_view name, int position, int skill) {
+    league::PlayerRecord p = Level(name, position, 200, skill);
+    p.Skills.fill(static_cast<league::Byte>(skill));
+    return p;
+  }
+};
+
+TEST_F(UnitStrengthTest, AveragesTheThreeRatingsOverTheUnitSize) {
+  // The forward whose figures are known: Overall 68, OffenseRating 74, DefenseRating 54.
+  league::PlayerRecord forward = Level("Forward", kRW, 200, 0);
+  const int skills[13] = {60, 70, 55, 65, 50, 45, 72, 68, 66, 40, 80, 30, 25};
+  for (int k = 0; k < 13; ++k)
+    forward.Skills[static_cast<std::size_t>(k)] = static_cast<league::Byte>(skills[k]);
+  Place(0) = forward;
+  for (int i = 1; i <= 4; ++i) Place(i) = Even("Fifty " + std::to_string(i), kD, 50);
+  Place(5) = Even("Ninety-nine", kC, 99);
+  LineGrid grid = EmptyGrid();
+  for (int j = 0; j < 4; ++j) grid.At(1, j) = static_cast<league::Byte>(1 + j);
+  grid.At(1, 4) = 5;   // E2 full: four at 55/55/50 and one at 99
+  grid.At(10, 0) = 0;  // K3 with one of its three places empty
+  grid.At(10, 1) = 1;
+  grid.At(6, 0) = 1;  // P3 half empty, a damaged cell skipped
+  grid.At(6, 1) = 2;
+  grid.At(6, 2) = 60;
+  struct Case {
+    int row;
+    lines::UnitStrength expected;
+  };
+  const Case cases[] = {
+      {1, {64, 64, 60}},   // 319 / 5, 319 / 5, 299 / 5
+      {10, {41, 43, 35}},  // (68 + 55) / 3, (74 + 55) / 3, (54 + 50) / 3 = 34.67
+      {6, {28, 28, 25}},   // 110 / 4 = 27.5 rounds up; 100 / 4
+      {0, {0, 0, 0}},      // nobody
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    const auto strength = lines::StrengthOf(grid, Slot(), c.row);
+    EXPECT_EQ(strength, c.expected);
+    // The overall figure is the "Line Average" row's.
+    EXPECT_EQ(strength.Overall, lines::LineAverages(grid, Slot(), c.row).Overall);
+  }
+}
+
+TEST(OutOfPosition, ThePlaceWantsItsOwnPosition) {
+  struct Case {
+    int row, column;
+    const char* fits;  // of C, LW, RW, D, G: '1' stands in position
+  };
+  const Case cases[] = {
+      {0, 0, "10000"},  {0, 1, "01000"},  {3, 2, "00100"},
+      {5, 3, "00010"},  {4, 4, "00010"},  {6, 1, "01100"},  // a W place takes either wing
+      {9, 0, "10000"},  {7, 2, "00010"},  {8, 3, "00010"},
+      {10, 1, "00010"}, {11, 2, "00010"}, {12, 0, "00001"},  // the goalie
+      {12, 1, "11110"}, {12, 2, "11110"},                    // extra skaters: any skater
+  };
+  for (const auto& c : cases) {
+    for (int position = 0; position < 5; ++position) {
+      EXPECT_EQ(lines::OutOfPosition(c.row, c.column, position), c.fits[position] == '0')
+          << c.row << "," << c.column << " position " << position;
+    }
+  }
+}
+
+TEST(CellsHeld, CountsEveryUsedPlaceTheGoalieAndExtrasToo) {
+  LineGrid grid = EmptyGrid();
+  grid.At(0, 0) = 7;
+  grid.At(4, 0) = 7;
+  grid.At(12, 1) = 7;
+  grid.At(6, 4) = 7;  // not used by a four-man unit
+  grid.At(12, 0) = 18;
+  EXPECT_EQ(lines::CellsHeld(grid, 7), 3);
+  EXPECT_EQ(lines::CellsHeld(grid, 18), 1);
+  EXPECT_EQ(lines::CellsHeld(grid, 3), 0);
+}
+
 // Every cell a unit uses, row by row.
 std::vector<std::pair<int, int>> UsedCells() {
   std::vector<std::pair<int, int>> cells;

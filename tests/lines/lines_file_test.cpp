@@ -1,7 +1,10 @@
 #include "lines/lines_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 
 #include "league/codecs.h"
@@ -521,6 +524,37 @@ TEST_F(LinesFileTest, ShortMissingOrUnreadableFilesChangeNothing) {
   }
 }
 
+// Only a regular file is read, and only its first record: a device that never
+// ends, a pipe nobody writes to and a folder are refused at once.
+TEST_F(LinesFileTest, OnlyTheFirstRecordOfARegularFileIsRead) {
+  StandardRoster();
+  const auto before = Encoded(Slot());
+  const fs::path fifo = dir.Path() / "pipe.lns";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const fs::path& path : {fs::path("/dev/zero"), fifo, dir.Path()}) {
+    SCOPED_TRACE(path.string());
+    toolkit = test::FakeToolkit{};
+    EXPECT_EQ(Import(path), lines::ImportOutcome::Refused);
+    ASSERT_EQ(toolkit.messages.size(), 1u);
+    EXPECT_EQ(toolkit.messages[0].text, "Errors in File");
+    EXPECT_EQ(toolkit.messages[0].title, "Invalid File");
+    EXPECT_EQ(Encoded(Slot()), before);
+    EXPECT_EQ(grid.At(0, 0), 9);
+  }
+
+  // A large file: its first record loads; what follows is not read.
+  auto record = CurrentRecord();
+  record.Lines.At(0, 0) = 3;
+  const fs::path large = dir.Path() / "large.lns";
+  WriteRecord(large, record);
+  fs::resize_file(large, std::uintmax_t{300} << 20);  // sparse: no disk taken
+  toolkit = test::FakeToolkit{};
+  EXPECT_EQ(Import(large), lines::ImportOutcome::Loaded);
+  ASSERT_EQ(toolkit.messages.size(), 1u);
+  EXPECT_EQ(toolkit.messages[0].text, "Lines loaded from " + large.string());
+  EXPECT_EQ(grid.At(0, 0), 3);
+}
+
 TEST_F(LinesFileTest, OutOfRangeCellsArriveEmpty) {
   StandardRoster();
   auto record = CurrentRecord();
@@ -543,7 +577,9 @@ TEST_F(LinesFileTest, OutOfRangeCellsArriveEmpty) {
   for (Byte cell : grid.Cells) EXPECT_TRUE(cell < 50 || cell == kNoPlayer);
 }
 
-TEST_F(LinesFileTest, AFailingWaiverCallStopsWithErrorsInFile) {
+// The import is one change: a failure leaves the slot, the grid and the files
+// as they were, and says why.
+TEST_F(LinesFileTest, AFailingWaiverFileUndoesTheWholeImport) {
   session.League.WaiversOn = league::kTrue;
   Place(0) = Level("Promoted", kC, 0, 60);
   Place(1) = Level("Veteran", kD, 200, 60);
@@ -561,12 +597,105 @@ TEST_F(LinesFileTest, AFailingWaiverCallStopsWithErrorsInFile) {
 
   EXPECT_EQ(Import(dir.Path() / "in.lns"), lines::ImportOutcome::Refused);
   ASSERT_EQ(toolkit.messages.size(), 2u);
-  EXPECT_EQ(toolkit.messages[1].text, "Errors in File");
-  EXPECT_EQ(toolkit.messages[1].title, "Invalid File");
-  EXPECT_EQ(Place(0).Status, 200);  // done before the failure
+  EXPECT_EQ(toolkit.messages[1].text, "The lines could not be imported.\rcannot read " +
+                                          session.SwapFile("swp.wv").string() + ": it is a folder");
+  EXPECT_EQ(toolkit.messages[1].title, "Import Lines");
+  EXPECT_EQ(toolkit.messages[1].icon, ui::Icon::Critical);
+  EXPECT_EQ(Place(0).Status, 0);  // taken back
   EXPECT_EQ(Place(1).Status, 200);
   EXPECT_EQ(Place(2).Status, 0);
   EXPECT_EQ(grid.At(0, 0), 9);
+}
+
+// The import at every failure point, failing once or from then on, and on a
+// disk that fills up: its waiver entry, both log lines and its report are all
+// written or none, and the slot and the grid follow the files.
+TEST_F(LinesFileTest, EveryFailurePointLeavesTheImportWhollyDoneOrUndone) {
+  session.League.WaiversOn = league::kTrue;
+  Place(0) = Level("Promoted", kC, 0, 60);
+  Place(1) = Level("Veteran", kD, 200, 60);
+  Place(1).Age = 30;
+  Place(1).GamesPlayed = 90;
+  auto record = CurrentRecord();
+  record.Status[0] = 200;
+  record.Status[1] = 0;
+  record.Lines.Cells.fill(0);
+  WriteRecord(dir.Path() / "in.lns", record);
+  const auto slot = Slot();
+  const auto team = session.Teams[0];
+  const std::vector<std::string> logs = {"swp.wv", "swp.tr", "swp.th"};
+
+  test::FailingFileSystem files;
+  app::Session failing(dir.Path(), files);
+  failing.Clock = [] { return std::chrono::system_clock::time_point(std::chrono::hours(400000)); };
+  failing.LeagueLoaded = true;
+  failing.League = session.League;
+  failing.Teams = session.Teams;
+  enum class Breakage { OneCall, EveryCallFrom, FullAfterBytes };
+  int calls = 0;
+  const auto run = [&](Breakage breakage, int n) {
+    for (const auto& name : logs) fs::remove(failing.SwapFile(name));
+    WriteBytes(failing.SwapFile("swp.tr"), {'o', 'l', 'd', '\r', '\n'});
+    failing.TeamSlots[0] = slot;
+    failing.Teams[0] = team;
+    grid.Cells.fill(9);
+    toolkit = test::FakeToolkit();
+    toolkit.openFiles = {(dir.Path() / "in.lns").string()};
+    toolkit.answers = {ui::Answer::Yes};
+    files.Reset(breakage == Breakage::OneCall ? n : 0);
+    if (breakage == Breakage::EveryCallFrom) files.FailFrom(n);
+    if (breakage == Breakage::FullAfterBytes) files.FullAfter(static_cast<std::uint64_t>(n));
+    const auto outcome = lines::ImportLinesSub(failing, toolkit, 0, grid);
+    calls = files.Calls();
+    files.Reset(0);
+    EXPECT_TRUE(league::Recover(league::RealFileSystem(), dir.Path()).Ok());
+    return outcome;
+  };
+  const auto snapshot = [&] {
+    std::vector<std::vector<league::Byte>> now;
+    for (const auto& name : logs) {
+      now.push_back(fs::exists(failing.SwapFile(name)) ? ReadBytes(failing.SwapFile(name))
+                                                       : std::vector<league::Byte>{1, 2, 3});
+    }
+    return now;
+  };
+
+  const std::vector<std::vector<league::Byte>> before = {
+      {1, 2, 3}, {'o', 'l', 'd', '\r', '\n'}, {1, 2, 3}};
+  ASSERT_EQ(run(Breakage::OneCall, 0), lines::ImportOutcome::Loaded);
+  const int allCalls = calls;
+  const auto after = snapshot();
+  const auto doneSlot = failing.TeamSlots[0];
+  ASSERT_EQ(doneSlot.Places[1].Status, 0);
+  ASSERT_NE(before, after);
+
+  const auto check = [&](lines::ImportOutcome outcome) {
+    const bool done = outcome == lines::ImportOutcome::Loaded;
+    EXPECT_TRUE(snapshot() == (done ? after : before));
+    EXPECT_EQ(failing.TeamSlots[0].Places[0].Status, (done ? doneSlot : slot).Places[0].Status);
+    EXPECT_EQ(failing.TeamSlots[0].Places[1].Status, (done ? doneSlot : slot).Places[1].Status);
+    EXPECT_EQ(grid.At(0, 0), done ? 0 : 9);
+    EXPECT_EQ(failing.Teams[0].LinesSet, done ? league::kTrue : team.LinesSet);
+    if (!done) {
+      EXPECT_FALSE(toolkit.messages.empty());
+    }
+    for (const auto& entry : fs::directory_iterator(dir.Path())) {
+      EXPECT_NE(entry.path().filename().string().rfind(".rdtx.", 0), 0u) << entry.path();
+    }
+  };
+  for (int n = 1; n <= allCalls; ++n) {
+    SCOPED_TRACE("call " + std::to_string(n));
+    check(run(Breakage::OneCall, n));
+    check(run(Breakage::EveryCallFrom, n));
+  }
+  for (int room = 0; room <= 400; room += 10) {
+    SCOPED_TRACE("room for " + std::to_string(room) + " bytes");
+    const auto outcome = run(Breakage::FullAfterBytes, room);
+    check(outcome);
+    if (outcome != lines::ImportOutcome::Loaded) {
+      EXPECT_NE(toolkit.messages.back().text.find(": the disk is full"), std::string::npos);
+    }
+  }
 }
 
 }  // namespace

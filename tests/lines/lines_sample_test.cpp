@@ -45,10 +45,10 @@ TEST(LinesOnTheSampleLeague, AutoMoveSaveLoadKeepAndReopen) {
   ASSERT_FALSE(lines::LinesIncomplete(window->Grid()));
 
   // By hand: the fourth line's centre becomes the last listed skater not in that row.
-  auto& list = form->GetList("List2");
+  auto& list = form->GetTable("List2");
   int pick = -1;
-  for (int i = list.Count() - 1; i >= 0 && pick < 0; --i) {
-    const int p = list.ItemData(i);
+  for (int i = list.RowCount() - 1; i >= 0 && pick < 0; --i) {
+    const int p = list.RowData(i);
     bool inRow = false;
     for (int j = 0; j < 5; ++j) inRow = inRow || window->Grid().At(3, j) == p;
     if (!inRow && session.TeamSlots[0].Places[static_cast<std::size_t>(p)].Position != 4) pick = i;
@@ -57,7 +57,7 @@ TEST(LinesOnTheSampleLeague, AutoMoveSaveLoadKeepAndReopen) {
   list.Click(pick);
   form->GetLabel("lblPlayer", 15).Click();
   const league::LineGrid edited = window->Grid();
-  ASSERT_EQ(edited.At(3, 0), list.ItemData(pick));
+  ASSERT_EQ(edited.At(3, 0), list.RowData(pick));
 
   const std::string password = sample::SamplePassword(team);
   toolkit.inputs.push_back(password);

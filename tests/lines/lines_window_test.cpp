@@ -4,12 +4,14 @@
 
 #include <memory>
 #include <set>
+#include <tuple>
 
 #include "league/text.h"
 #include "lines/auto_lines.h"
 #include "lines/line_grid.h"
 #include "lines/lines_file.h"
 #include "lines/lines_fixture.h"
+#include "ratings/ratings.h"
 #include "support/fake_ui.h"
 
 namespace {
@@ -27,11 +29,12 @@ class LinesWindowTest : public LinesFixture {
 
   test::FakeLabel& Cell(int n) { return form->GetLabel("lblPlayer", n); }
   test::FakeLabel& Title(int i) { return form->GetLabel("Label1", i); }
-  test::FakeList& List() { return form->GetList("List2"); }
+  test::FakeTable& List() { return form->GetTable("List2"); }
+  int Row(int player) { return List().Find(Name(player), 0); }
   std::string Name(int p) { return league::Show(Place(p).PlayerName); }
   league::LineGrid& TeamLines() { return session.Teams[0].Lines; }
   void Click(const char* option) { form->GetOption(option).Click(); }
-  void Select(int player) { List().Click(List().Find(Name(player))); }
+  void Select(int player) { List().Click(Row(player)); }
   int BoldTitle() {
     int bold = -1;
     for (int i = 0; i < 4; ++i)
@@ -39,6 +42,26 @@ class LinesWindowTest : public LinesFixture {
     return bold;
   }
   std::string Average(int k) { return form->GetText("txtLnAvgRating", k).text; }
+  // Every place shown names the player of its grid cell.
+  void ExpectPlacesShowTheGrid() {
+    const int base = window->CurrentView() == lines::Lines::View::Even        ? 0
+                     : window->CurrentView() == lines::Lines::View::PowerPlay ? 4
+                                                                              : 8;
+    for (int n = 0; n < 23; ++n) {
+      const int row = n < 20 ? base + n / 5 : 12, column = n < 20 ? n % 5 : n - 20;
+      const league::Byte p = window->Grid().At(row, column);
+      EXPECT_EQ(Cell(n).caption, p < 50 ? Name(p) : "") << n;
+    }
+  }
+  // A skater of the standard roster who holds no place in that row of the working grid.
+  int NotInRow(int row) {
+    for (int p = 0; p < 18; ++p) {
+      bool in = false;
+      for (int j = 0; j < 5; ++j) in = in || window->Grid().At(row, j) == p;
+      if (!in) return p;
+    }
+    return -1;
+  }
 
   test::FakeToolkit toolkit;
   std::unique_ptr<test::FakeForm> form;
@@ -62,8 +85,8 @@ TEST_F(LinesWindowTest, LoadShowsTheTeamAndSelectsTheFirstDressedPlayer) {
   for (int i = 1; i < 20; ++i) listed.push_back(i);
   listed.push_back(21);
   EXPECT_EQ(List().Datas(), listed);
-  EXPECT_EQ(List().ItemText(0), Name(1));
-  EXPECT_EQ(List().ListIndex(), 0);
+  EXPECT_EQ(List().Cell(0, 0), Name(1));
+  EXPECT_EQ(List().CurrentRow(), 0);
   EXPECT_EQ(session.CurrentPlayer, 1);
   EXPECT_EQ(form->GetLabel("lblPlyrStat", 17).caption, "Centre 1 is assigned to:");
   EXPECT_EQ(form->GetLabel("lblLineString").caption, "E1C P1C");
@@ -244,13 +267,13 @@ TEST_F(LinesWindowTest, FiltersRebuildTheListWithoutASelection) {
   StandardRoster();
   Open();
   form->GetCheck("Check1", 4).Click();  // goalies off
-  EXPECT_EQ(List().Count(), 18);
-  EXPECT_EQ(List().Find(Name(18)), -1);
-  EXPECT_EQ(List().ListIndex(), -1);
+  EXPECT_EQ(List().RowCount(), 18);
+  EXPECT_EQ(Row(18), -1);
+  EXPECT_EQ(List().CurrentRow(), -1);
   Cell(0).Click();
   EXPECT_FALSE(window->LinesChanged());
   form->GetCheck("Check1", 0).Click();  // centres off too
-  EXPECT_EQ(List().Count(), 14);
+  EXPECT_EQ(List().RowCount(), 14);
   Select(4);
   Cell(0).Click();
   EXPECT_EQ(window->Grid().At(0, 0), 4);
@@ -278,7 +301,7 @@ TEST_F(LinesWindowTest, DoubleClickOpensThePlayerCard) {
   Open();
   int shownFor = -1;
   toolkit.onShowModal = [&](ui::WindowId, int) { shownFor = session.CurrentPlayer; };
-  List().DblClick(List().Find(Name(7)));
+  List().DblClick(Row(7));
   ASSERT_EQ(toolkit.modals.size(), 1u);
   EXPECT_EQ(toolkit.modals[0].first, ui::WindowId::PlayerInfo);
   EXPECT_EQ(shownFor, 7);
@@ -419,7 +442,7 @@ TEST_F(LinesWindowTest, AReleaseOnTheCardIsAChangeThatKeepingWrites) {
     toolkit = test::FakeToolkit{};
     toolkit.onShowModal = [&](ui::WindowId, int) { Place(session.CurrentPlayer).Released = 1; };
     Open();
-    List().DblClick(List().Find(Name(3)));
+    List().DblClick(Row(3));
     ASSERT_EQ(toolkit.messages.size(), 1u);
     EXPECT_EQ(toolkit.messages[0].text.rfind(league::Show(Place(3).PlayerName).substr(0, 4), 0),
               0u);
@@ -497,6 +520,326 @@ TEST_F(LinesWindowTest, SaveLinesWritesTheWorkingGridAndChangesNothingElse) {
   EXPECT_EQ((*bytes)[11], 3);
   EXPECT_TRUE(window->LinesChanged());
   EXPECT_EQ(TeamLines().At(0, 0), kNoPlayer);
+}
+
+// ---- the whole team in sight ----
+
+TEST_F(LinesWindowTest, UnitStrengthBesideTheTitlesAndAllTwelveUnitsStayCurrent) {
+  StandardRoster();
+  Open();
+  auto strengthText = [&](int row) {
+    const auto s = lines::StrengthOf(window->Grid(), Slot(), row);
+    return "OV " + std::to_string(s.Overall) + "  OF " + std::to_string(s.Offense) + "  DF " +
+           std::to_string(s.Defense);
+  };
+  auto expectAll = [&](const char* when) {
+    SCOPED_TRACE(when);
+    const int base = window->CurrentView() == lines::Lines::View::Even        ? 0
+                     : window->CurrentView() == lines::Lines::View::PowerPlay ? 4
+                                                                              : 8;
+    for (int k = 0; k < 4; ++k)
+      EXPECT_EQ(form->GetLabel("lblUnitStrength", k).caption, strengthText(base + k)) << k;
+    for (int r = 0; r < 12; ++r) {
+      const auto s = lines::StrengthOf(window->Grid(), Slot(), r);
+      EXPECT_EQ(form->GetLabel("lblUnitOV", r).caption, std::to_string(s.Overall)) << r;
+      EXPECT_EQ(form->GetLabel("lblUnitOF", r).caption, std::to_string(s.Offense)) << r;
+      EXPECT_EQ(form->GetLabel("lblUnitDF", r).caption, std::to_string(s.Defense)) << r;
+    }
+  };
+  EXPECT_EQ(form->GetLabel("lblUnitCode", 9).caption, "K2");
+  EXPECT_EQ(form->GetLabel("lblUnitStrength", 0).caption, "OV 0  OF 0  DF 0");
+  for (int r = 0; r < 12; ++r)  // nothing to tell apart yet
+    EXPECT_EQ(form->GetLabel("lblUnitCode", r).color, ui::kWhite) << r;
+  expectAll("on opening");
+  form->GetButton("cmdAuto").Click();
+  EXPECT_NE(form->GetLabel("lblUnitOV", 0).caption, "0");
+  expectAll("after Auto");
+  Click("optPK");
+  expectAll("in the penalty-kill view");
+  Select(NotInRow(10));
+  Cell(10).Click();  // K3 centre
+  expectAll("after a placement");
+  for (int n : {10, 11, 12}) Cell(n).KeyDown(ui::kKeyDelete);
+  expectAll("after emptying K3");
+  // K3, now empty, is the weakest of the killers; each kind has its own weakest.
+  const ui::Rgb weakest = form->GetLabel("lblUnitCode", 10).color;
+  EXPECT_NE(weakest, ui::kWhite);
+  int marked = 0;
+  for (int r = 0; r < 12; ++r) marked += form->GetLabel("lblUnitCode", r).color == weakest;
+  EXPECT_EQ(marked, 3);
+  Click("optPP");
+  expectAll("in the power-play view");
+}
+
+TEST_F(LinesWindowTest, PlayersOutOfPositionShowTheirPositionCode) {
+  StandardRoster();
+  TeamLines().At(0, 3) = 4;    // a left wing on a D place
+  TeamLines().At(0, 1) = 4;    // and on his own
+  TeamLines().At(6, 1) = 8;    // a right wing on a W place
+  TeamLines().At(6, 2) = 0;    // a centre on a D place
+  TeamLines().At(12, 1) = 12;  // a defenceman as extra skater
+  Open();
+  EXPECT_EQ(form->GetLabel("lblPlayerPos", 3).caption, "LW");
+  EXPECT_NE(Cell(3).color, ui::kWhite);
+  EXPECT_EQ(Cell(3).caption, Name(4));
+  EXPECT_EQ(form->GetLabel("lblPlayerPos", 1).caption, "");
+  EXPECT_EQ(Cell(1).color, ui::kWhite);
+  EXPECT_EQ(form->GetLabel("lblPlayerPos", 21).caption, "");
+  Click("optPP");
+  EXPECT_EQ(form->GetLabel("lblPlayerPos", 11).caption, "");
+  EXPECT_EQ(form->GetLabel("lblPlayerPos", 12).caption, "C");
+  EXPECT_EQ(form->GetLabel("lblPlayerPos", 3).caption, "");  // P1 is empty
+  // Placing a player puts the mark on at once.
+  Select(13);
+  Cell(0).Click();
+  EXPECT_EQ(form->GetLabel("lblPlayerPos", 0).caption, "D");
+}
+
+TEST_F(LinesWindowTest, EmptyPlacesAreMarkedInTheViewAndOnTheViewButtons) {
+  StandardRoster();
+  TeamLines() = lines::NormalisedForTeam(lines::AutoLines(Slot()));
+  TeamLines().At(5, 2) = kNoPlayer;  // P2 right wing
+  TeamLines().At(9, 3) = kNoPlayer;  // K2 second D
+  TeamLines().At(8, 0) = kNoPlayer;  // K1 centre
+  Open();
+  for (int n = 0; n < 23; ++n) EXPECT_EQ(Cell(n).backColor, Cell(0).backColor) << n;
+  EXPECT_EQ(form->GetOption("optEven").caption, "Even Strength");
+  EXPECT_EQ(form->GetOption("optPP").caption, "Power Play (1)");
+  EXPECT_EQ(form->GetOption("optPK").caption, "Penalty Kill (2)");
+  Click("optPK");
+  for (int n = 0; n < 23; ++n)
+    EXPECT_EQ(Cell(n).backColor != Cell(1).backColor, n == 0 || n == 8) << n;
+  // Emptying the goalie place marks it in every view.
+  Cell(20).KeyDown(ui::kKeyDelete);
+  EXPECT_EQ(window->Grid().At(12, 0), kNoPlayer);
+  EXPECT_EQ(Cell(20).caption, "");
+  EXPECT_TRUE(window->LinesChanged());
+  Click("optEven");
+  EXPECT_NE(Cell(20).backColor, Cell(0).backColor);
+}
+
+TEST_F(LinesWindowTest, AfterLinesAreNotCompleteTheFirstEmptyPlaceHasTheFocus) {
+  StandardRoster();
+  TeamLines() = lines::NormalisedForTeam(lines::AutoLines(Slot()));
+  TeamLines().At(9, 3) = kNoPlayer;  // K2 second D: place 8 of the penalty-kill view
+  TeamLines().At(11, 2) = kNoPlayer;
+  Open();
+  Select(NotInRow(0));
+  Cell(1).Click();
+  toolkit.answers.push_back(ui::Answer::Yes);
+  form->GetButton("cmdExit").Click();
+  ASSERT_EQ(toolkit.Texts().back(), "Lines are not complete");
+  EXPECT_EQ(window->CurrentView(), lines::Lines::View::PenaltyKill);
+  EXPECT_TRUE(form->GetOption("optPK").value);
+  EXPECT_EQ(form->focused, &Cell(8));
+
+  // One left in the view shown: the view stays.
+  Select(NotInRow(9));
+  Cell(8).Click();
+  ASSERT_NE(window->Grid().At(9, 3), kNoPlayer);
+  toolkit.answers.push_back(ui::Answer::Yes);
+  form->GetButton("cmdExit").Click();
+  EXPECT_EQ(window->CurrentView(), lines::Lines::View::PenaltyKill);
+  EXPECT_EQ(form->focused, &Cell(17));
+}
+
+TEST_F(LinesWindowTest, ArrowsMoveBetweenThePlacesShownAndDeleteEmptiesOne) {
+  StandardRoster();
+  TeamLines().At(0, 0) = 0;
+  Open();
+  struct Step {
+    int from, key, to;  // -1: the focus stays where it was
+  };
+  const Step even[] = {
+      {0, ui::kKeyDown, 1},   {4, ui::kKeyDown, 5},    {5, ui::kKeyUp, 4},
+      {0, ui::kKeyUp, -1},    {0, ui::kKeyRight, 5},   {7, ui::kKeyLeft, 2},
+      {5, ui::kKeyRight, -1}, {0, ui::kKeyLeft, -1},   {12, ui::kKeyRight, 17},
+      {19, ui::kKeyDown, 20}, {20, ui::kKeyRight, 21}, {22, ui::kKeyLeft, 20},
+      {22, ui::kKeyDown, -1},
+  };
+  const Step penaltyKill[] = {
+      {3, ui::kKeyDown, 5},
+      {12, ui::kKeyDown, 15},
+      {15, ui::kKeyUp, 12},
+      {3, ui::kKeyRight, 8},
+  };
+  auto run = [&](const auto& steps) {
+    for (const auto& step : steps) {
+      form->focused = nullptr;
+      Cell(step.from).KeyDown(step.key);
+      EXPECT_EQ(form->focused, step.to < 0 ? nullptr : &Cell(step.to))
+          << step.from << " key " << step.key;
+    }
+  };
+  run(even);
+  Click("optPK");
+  run(penaltyKill);
+  EXPECT_FALSE(window->LinesChanged());
+
+  // Delete on an empty place changes nothing; on a filled one it empties it.
+  Click("optEven");
+  Cell(1).KeyDown(ui::kKeyDelete);
+  EXPECT_FALSE(window->LinesChanged());
+  Cell(0).KeyDown(ui::kKeyDelete);
+  EXPECT_EQ(window->Grid().At(0, 0), kNoPlayer);
+  EXPECT_EQ(Cell(0).caption, "");
+  EXPECT_TRUE(window->LinesChanged());
+  Select(0);
+  EXPECT_EQ(form->GetLabel("lblLineString").caption, "No Assignments");
+}
+
+TEST_F(LinesWindowTest, TheListShowsPositionOverallAndPlacesHeldAndMaySort) {
+  StandardRoster();
+  TeamLines().At(0, 0) = 0;
+  TeamLines().At(4, 0) = 0;
+  TeamLines().At(12, 0) = 18;
+  Open();
+  EXPECT_EQ(List().columns, (std::vector<std::string>{"Player", "POS", "OV", "Places"}));
+  auto row = [&](int p) {
+    return std::vector<std::string>{List().Cell(Row(p), 0), List().Cell(Row(p), 1),
+                                    List().Cell(Row(p), 2), List().Cell(Row(p), 3)};
+  };
+  EXPECT_EQ(row(0), (std::vector<std::string>{Name(0), "C",
+                                              std::to_string(ratings::Overall(Place(0))), "2"}));
+  EXPECT_EQ(row(18)[1], "G");
+  EXPECT_EQ(row(18)[3], "1");
+  EXPECT_EQ(row(13)[3], "0");
+  Select(13);
+  Cell(3).Click();
+  EXPECT_EQ(row(13)[3], "1");
+
+  // Sorted by overall, the rows change order; a click still places the player of the row.
+  List().ClickHeader(2);
+  ASSERT_NE(List().Datas().front(), 0);
+  List().Click(0);
+  const int weakest = List().RowData(0);
+  Cell(6).Click();
+  EXPECT_EQ(window->Grid().At(1, 1), weakest);
+  EXPECT_EQ(Cell(6).caption, Name(weakest));
+  EXPECT_EQ(session.CurrentPlayer, weakest);
+}
+
+TEST_F(LinesWindowTest, DragAndDropKeepsTheClickRules) {
+  StandardRoster();
+  struct Case {
+    const char* what;
+    const char* option;
+    int player;  // dragged from the list; -1: place `from` is dragged
+    int from, to;
+    std::vector<std::tuple<int, int, int>> expected;  // row, column, player; empty: refused
+  };
+  // The starting lines: E1 Centre 0, Left 0, Right 0, Back 0, Back 1; goalie Keeper 0,
+  // extra skaters Left 1 and Right 1; P1 centre Centre 0.
+  const Case cases[] = {
+      {"list to an empty place", "optEven", 2, -1, 7, {{1, 2, 2}}},
+      {"list to a filled place replaces", "optEven", 3, -1, 0, {{0, 0, 3}}},
+      {"list: a second appearance in the row", "optEven", 4, -1, 2, {}},
+      {"list: a goalie on a skater place", "optEven", 19, -1, 2, {}},
+      {"list: a skater in the goalie place", "optEven", 3, -1, 20, {}},
+      {"list: a goalie in the goalie place", "optPK", 19, -1, 20, {{12, 0, 19}}},
+      {"list: a goalie as extra skater", "optEven", 19, -1, 21, {}},
+      {"within a unit the two swap", "optEven", -1, 0, 3, {{0, 0, 12}, {0, 3, 0}}},
+      {"within a unit onto an empty place moves", "optPP", -1, 0, 4, {{4, 0, 255}, {4, 4, 0}}},
+      {"the extra skaters swap", "optEven", -1, 21, 22, {{12, 1, 8}, {12, 2, 4}}},
+      {"the goalie and an extra skater do not", "optEven", -1, 20, 21, {}},
+      {"to another unit: placed there as a click would", "optEven", -1, 1, 5, {{1, 0, 4}}},
+      {"to another unit where he already plays", "optEven", -1, 0, 10, {}},
+      {"to the goalie place from a line", "optEven", -1, 0, 20, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TeamLines().Cells.fill(kNoPlayer);
+    const int e1[] = {0, 4, 8, 12, 13};
+    for (int j = 0; j < 5; ++j) TeamLines().At(0, j) = static_cast<league::Byte>(e1[j]);
+    TeamLines().At(2, 0) = 0;  // E3 centre too
+    TeamLines().At(4, 0) = 0;
+    TeamLines().At(12, 0) = 18;
+    TeamLines().At(12, 1) = 4;
+    TeamLines().At(12, 2) = 8;
+    toolkit = test::FakeToolkit{};
+    Open();
+    Click(c.option);
+    if (c.player >= 0) {
+      Cell(c.to).DropRowFrom(List(), Row(c.player));
+    } else {
+      Cell(c.from).DragTo(Cell(c.to));
+    }
+    league::LineGrid expected = TeamLines();
+    for (auto [r, j, p] : c.expected) expected.At(r, j) = static_cast<league::Byte>(p);
+    EXPECT_EQ(window->Grid(), expected);
+    EXPECT_EQ(window->LinesChanged(), !c.expected.empty());
+    ExpectPlacesShowTheGrid();
+    EXPECT_TRUE(toolkit.messages.empty());
+  }
+}
+
+TEST_F(LinesWindowTest, UndoAndRedoPlacementsEmptiesAutoAndLoadedLines) {
+  StandardRoster();
+  TeamLines().At(0, 0) = 0;
+  lines::LinesFileRecord record;
+  record.Password = session.Teams[0].LineupPassword;
+  record.Lines.Cells.fill(kNoPlayer);
+  record.Lines.At(3, 3) = 17;
+  for (int i = 0; i < 50; ++i) record.Status[static_cast<std::size_t>(i)] = Place(i).Status;
+  const auto path = dir.Path() / "Hawks.lns";
+  ASSERT_TRUE(league::RealFileSystem().WritePlain(path, lines::Encode(record)).Ok());
+  Open();
+  auto& undo = form->GetButton("cmdUndo");
+  auto& redo = form->GetButton("cmdRedo");
+  EXPECT_FALSE(undo.enabled);
+  EXPECT_FALSE(redo.enabled);
+
+  const league::LineGrid opened = window->Grid();
+  Select(5);
+  Cell(1).Click();
+  const league::LineGrid placed = window->Grid();
+  Cell(0).KeyDown(ui::kKeyDelete);
+  const league::LineGrid emptied = window->Grid();
+  form->GetButton("cmdAuto").Click();
+  const league::LineGrid automatic = window->Grid();
+  toolkit.openFiles.push_back(path.string());
+  form->GetButton("cmdLoadLines").Click();
+  ASSERT_EQ(window->Grid(), record.Lines);
+  // Refused changes are no steps.
+  Select(18);
+  Cell(0).Click();
+  toolkit.openFiles.push_back((dir.Path() / "missing.lns").string());
+  form->GetButton("cmdLoadLines").Click();
+  EXPECT_TRUE(undo.enabled);
+
+  const league::LineGrid back[] = {automatic, emptied, placed, opened};
+  for (const auto& grid : back) {
+    undo.Click();
+    EXPECT_EQ(window->Grid(), grid);
+  }
+  EXPECT_FALSE(undo.enabled);
+  undo.Click();
+  EXPECT_EQ(window->Grid(), opened);
+  EXPECT_EQ(Cell(0).caption, Name(0));
+  EXPECT_EQ(Cell(1).caption, "");
+  EXPECT_TRUE(window->LinesChanged());
+
+  redo.Click();
+  redo.Click();
+  EXPECT_EQ(window->Grid(), emptied);
+  EXPECT_EQ(Cell(0).caption, "");
+  EXPECT_EQ(form->GetLabel("lblUnitOV", 0).caption,
+            std::to_string(lines::StrengthOf(emptied, Slot(), 0).Overall));
+  Select(5);
+  EXPECT_EQ(form->GetLabel("lblLineString").caption, "E1L");
+  // A new change forgets what could be redone.
+  Select(6);
+  Cell(6).Click();
+  EXPECT_FALSE(redo.enabled);
+  redo.Click();
+  EXPECT_EQ(window->Grid().At(1, 1), 6);
+  undo.Click();
+  EXPECT_EQ(window->Grid(), emptied);
+
+  // Undone lines are kept as any other change.
+  toolkit.answers.push_back(ui::Answer::No);
+  form->GetButton("cmdExit").Click();
+  EXPECT_EQ(toolkit.Texts().back(), "Keep Line Changes?");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <functional>
 #include <map>
@@ -67,6 +68,80 @@ struct LongText {
 void ShowLongTexts(ui::Form& form, std::initializer_list<LongText> texts) {
   for (const LongText& t : texts) form.GetLabel(t.label, t.index).SetCaption(t.text);
 }
+
+// The widest value each of a window's value labels can be given: stored names
+// at their full length in capitals, the longest numbers of their fields
+// (10-digit amounts, 16-bit counts with their sign), the longest fixed texts.
+const std::initializer_list<LongText> kWidestTeamView = {
+    {"lblTeam", -1, "WOLVERINES"},
+    {"lblConf", -1, "NORTHWESTERN"},
+    {"lblDiv", -1, "WOODMONTON"},
+    {"lblAbbrev", -1, "WWW"},
+    {"lblOwner", -1, "MAXIMILIAN WORTHINGTON-MW"},
+    {"lblEmail", -1, "gm@wolverines-hockey.example"},  // a file line: no fixed width
+    {"lblICQ", -1, "MWORTHINGTON"},
+    {"lblArena", -1, "MAXIMILIAN WORTHINGTON MEMORIA"},
+    {"lblSeats", -1, "-32768"},
+    {"lblTicket", -1, "255"},
+    {"lblPassword", -1, "WWWWWWWWWW"},
+    {"lblCoach", -1, "Maximilian Worthington"},
+    {"lblFarmTeam", -1, "WOODMONTON WOLF"},
+    {"lblGP", -1, "765"},
+    {"lblW", -1, "255"},
+    {"lblL", -1, "255"},
+    {"lblT", -1, "255"},
+    {"lblGF", -1, "-32768"},
+    {"lblGA", -1, "-32768"},
+    {"lblPP", -1, "25500.0"},
+    {"lblPK", -1, "-25400.0"},
+    {"lblSF", -1, "-999999.9"},
+    {"lblSA", -1, "-999999.9"},
+    {"lblPIM", -1, "-999999.9"},
+    {"lblAvgAge", -1, "255.0"},
+    {"lblAvgHgt", -1, "255.0"},
+    {"lblAvgWgt", -1, "255.0"},
+    {"lblPro", -1, "50"},
+    {"lblFarm", -1, "50"},
+    {"lblPros", -1, "100"},
+    {"lblHoldout", -1, "50"},
+    {"lblCurFin", -1, "-$2,147,483,648"},
+    {"lblHome", -1, "-32767.5"},
+    {"lblRev", -1, "-$2,147,483,648"},
+    {"lblEst", -1, "-$2,147,483,648"},
+    {"lblGR", -1, "-32768"},
+    {"lblExpGame", -1, "-$2,147,483,648"},
+    {"lblProjExp", -1, "-$2,147,483,648"},
+    {"lblProjBal", -1, "-$2,147,483,648"},
+};
+
+const std::initializer_list<LongText> kWidestPlayerCard = {
+    {"Label1", -1, "Maximilian Worthington (WOLVERINES)"},
+    {"lblExp", -1, "Veteran"},
+    {"lblPos", -1, "LW"},
+    {"lblNum", -1, "255"},
+    {"lblHD", -1, "R"},
+    {"lblHgt", -1, "21 ft 3"},
+    {"lblWgt", -1, "255"},
+    {"lblAge", -1, "255"},
+    {"lblSts", -1, "Suspended 255 games"},
+    {"lblCon", -1, "255"},
+    {"lblContract", -1, "255"},
+    {"lblSalary", -1, "-2,147,483,648"},
+    {"lblBirthplace", -1, "WWW"},
+    {"lblGP", -1, "255"},
+    {"lblG", -1, "255"},
+    {"lblA", -1, "255"},
+    {"lblP", -1, "510"},
+    {"lblPIM", -1, "-32768"},
+    {"lblPlus", -1, "-32768"},
+    {"lblPP", -1, "255"},
+    {"lblSH", -1, "255"},
+    {"lblGW", -1, "255"},
+    {"lblGT", -1, "255"},
+    {"lblShots", -1, "-32768"},
+    {"lblShoot", -1, "25500.0"},
+    {"lblHits", -1, "-32768"},
+};
 
 struct Opened {
   std::unique_ptr<ui::qt::QtForm> form;
@@ -137,7 +212,7 @@ QStringList Faults(const QWidget& window) {
     if (auto* label = qobject_cast<QLabel*>(widget)) {
       if (!label->pixmap().isNull()) {
         if (accessible.isEmpty()) faults << name + ": picture without an accessible name";
-      } else if (accessible != label->text().trimmed()) {
+      } else if (accessible != test::Shown(label->text()).trimmed()) {
         faults << name + ": accessible '" + accessible + "' for '" + label->text() + "'";
       }
       continue;
@@ -222,7 +297,7 @@ TEST_F(QtFormsTest, EveryChildWindowIsNamedReadableModalAndFixedOverItsParent) {
        {}},
       {"DisplayTeam",
        [&] { return Open<info::DisplayTeam>(ui::qt::BuildDisplayTeamForm(&main), session); },
-       {{"lblTeam", -1, "WOLVERINES"}, {"lblFarmTeam", -1, "WOLVERINES"}}},
+       kWidestTeamView},
       {"Roster",
        [&] { return Open<roster::Roster>(ui::qt::BuildRosterForm(&main), session); },
        {{"Label1", -1, "Roster of the WOLVERINES"}}},
@@ -231,7 +306,7 @@ TEST_F(QtFormsTest, EveryChildWindowIsNamedReadableModalAndFixedOverItsParent) {
        {{"Label6", -1, "Lines for WOLVERINES"}, {"lblPlayer", 0, "MAXIMILIAN WORTHINGTON"}}},
       {"PlayerInfo",
        [&] { return Open<info::PlayerInfo>(ui::qt::BuildPlayerInfoForm(&main), session); },
-       {{"Label1", -1, "Maximilian Worthington (WOLVERINES)"}}},
+       kWidestPlayerCard},
   };
   for (const auto& w : windows) {
     SCOPED_TRACE(w.name);
@@ -241,15 +316,24 @@ TEST_F(QtFormsTest, EveryChildWindowIsNamedReadableModalAndFixedOverItsParent) {
     EXPECT_EQ(form.objectName(), w.name);
     EXPECT_FALSE(form.windowTitle().isEmpty());
     EXPECT_TRUE(form.isModal());
-    // The roster editor lays its tables out and may be resized; the others keep their size.
-    if (std::string(w.name) == "Roster")
-      EXPECT_NE(form.minimumSize(), form.maximumSize());
-    else
-      EXPECT_EQ(form.minimumSize(), form.maximumSize());
     EXPECT_FALSE(form.windowFlags() &
                  (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    const QSize natural = form.size();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    // The roster editor lays its tables out and may be resized. The others keep
+    // their size, unless the screen is too small for it: then their content
+    // scrolls, and the window may grow back to that size and no further.
+    auto* scroller = form.findChild<QScrollArea*>("qt_scroller");
+    if (std::string(w.name) == "Roster") {
+      EXPECT_NE(form.minimumSize(), form.maximumSize());
+    } else if (scroller != nullptr) {
+      EXPECT_EQ(scroller->widget()->size(), natural);
+      EXPECT_EQ(form.maximumSize(), natural);
+      EXPECT_TRUE(natural.width() > form.width() || natural.height() > form.height());
+    } else {
+      EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    }
     const QStringList faults = Faults(form);
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
 

@@ -5,13 +5,27 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 
 namespace test {
 
 namespace {
 
+// What a control is placed on: the window, or the content of a scrolling area
+// in it (a window larger than the screen), which a GM scrolls to see whole.
+const QWidget& Frame(const QWidget& window, const QWidget& widget) {
+  for (const QWidget* up = widget.parentWidget(); up != nullptr && up != &window;
+       up = up->parentWidget()) {
+    const QWidget* viewport = up->parentWidget();
+    auto* area =
+        viewport != nullptr ? qobject_cast<const QScrollArea*>(viewport->parentWidget()) : nullptr;
+    if (area != nullptr && area->widget() == up) return *up;
+  }
+  return window;
+}
+
 QRect InWindow(const QWidget& window, const QWidget& widget) {
-  return QRect(widget.mapTo(&window, QPoint(0, 0)), widget.size());
+  return QRect(widget.mapTo(&Frame(window, widget), QPoint(0, 0)), widget.size());
 }
 
 }  // namespace
@@ -79,7 +93,8 @@ QStringList Overlaps(const QWidget& window) {
     if (widget->isVisibleTo(&window)) shown.push_back(widget);
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const QRect box = InWindow(window, *shown[i]);
-    if (!window.rect().contains(box)) found << shown[i]->objectName() + " outside";
+    if (!Frame(window, *shown[i]).rect().contains(box))
+      found << shown[i]->objectName() + " outside";
     for (std::size_t j = i + 1; j < shown.size(); ++j) {
       if (box.intersects(InWindow(window, *shown[j])))
         found << shown[i]->objectName() + "/" + shown[j]->objectName();

@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +22,8 @@
 #include "lines/lines_window.h"
 #include "qt_environment.h"
 #include "support/temp_dir.h"
+#include "ui/qt/qt_controls.h"
+#include "ui/qt/qt_table.h"
 #include "ui/qt/windows.h"
 
 namespace {
@@ -58,8 +65,8 @@ class QtLinesFormTest : public ::testing::Test {
   QLabel* Cell(QDialog& dialog, int n) {
     return Find<QLabel>(dialog, QString("lblPlayer(%1)").arg(n));
   }
-  void ClickRow(QListWidget* list, int row, bool twice = false) {
-    const QPoint at = list->visualItemRect(list->item(row)).center();
+  void ClickRow(QTableWidget* list, int row, bool twice = false) {
+    const QPoint at = list->visualItemRect(list->item(row, 0)).center();
     if (twice) {
       QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     } else {
@@ -116,10 +123,11 @@ TEST_F(QtLinesFormTest, ViewsACellClickAndModalDialogs) {
     QTest::mouseClick(even, Qt::LeftButton);
     for (int n = 0; n < 23; ++n) EXPECT_FALSE(Cell(dialog, n)->isHidden()) << n;
     EXPECT_TRUE(Find<QLabel>(dialog, "Label1(0)")->font().bold());
+    EXPECT_TRUE(Cut(dialog).isEmpty()) << Cut(dialog).join(", ").toStdString();  // a bold title
 
     // Pick a player, put him on the second line's right wing.
-    auto* list = Find<QListWidget>(dialog, "List2");
-    EXPECT_EQ(list->count(), 20);
+    auto* list = Find<QTableWidget>(dialog, "List2");
+    EXPECT_EQ(list->rowCount(), 20);
     ClickRow(list, 3);
     EXPECT_EQ(Find<QLabel>(dialog, "lblPlyrStat(17)")->text(), "Player 3 is assigned to:");
     QTest::mouseClick(Cell(dialog, 7), Qt::LeftButton);
@@ -168,6 +176,89 @@ TEST_F(QtLinesFormTest, ViewsACellClickAndModalDialogs) {
   EXPECT_FALSE(session.LeagueChanged);
 }
 
+// The keyboard from the moment the window opens, drops on the places, and undo.
+TEST_F(QtLinesFormTest, KeyboardDropsAndUndo) {
+  session.TeamSlots[0].Places[19].Status = 200;
+  bool opened = false;
+  toolkit.answer = [&](QDialog& dialog) -> int {
+    if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+      messages.push_back(box->text().toStdString());
+      return QMessageBox::No;
+    }
+    if (dialog.objectName() != "Lines") return QDialog::Rejected;
+    opened = true;
+    dialog.show();
+    dialog.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    auto* list = Find<QTableWidget>(dialog, "List2");
+    auto* pp = Find<QAbstractButton>(dialog, "optPP");
+    auto text = [&](int n) { return Cell(dialog, n)->text().trimmed().toStdString(); };
+
+    // The list has the focus; Enter opens no card and places nobody.
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    EXPECT_EQ(list->currentRow(), 0);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_TRUE(cardFor.empty());
+    for (int n = 0; n < 23; ++n) EXPECT_EQ(text(n), "") << n;
+
+    // Down to the second player, Ctrl+2 for the power play, Tab to the places,
+    // Down to the left wing, Enter.
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_2, Qt::ControlModifier);
+    EXPECT_TRUE(pp->isChecked());
+    QTest::keyClick(list, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Cell(dialog, 0));
+    QTest::keyClick(Cell(dialog, 0), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), Cell(dialog, 1));
+    QTest::keyClick(Cell(dialog, 1), Qt::Key_Return);
+    EXPECT_EQ(text(1), "Player 1");
+    EXPECT_EQ(Find<QLabel>(dialog, "lblPlayerPos(1)")->text(), "C");  // a centre on a wing
+    EXPECT_EQ(Find<QLabel>(dialog, "lblUnitCode(4)")->text(), "P1");
+    EXPECT_EQ(list->item(list->currentRow(), 3)->text(), "1");
+    // Alt+T ("Select Player") brings the keyboard back to the list.
+    QTest::keyClick(Cell(dialog, 1), Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    EXPECT_EQ(Find<QLabel>(dialog, "Label8")->accessibleName(), "Select Player");
+
+    // A row of the list dropped on a place, then one place dragged onto another.
+    auto drop = [&](QMimeData* mime, int n) {
+      std::unique_ptr<QMimeData> owned(mime);
+      QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, owned.get(), Qt::LeftButton, {});
+      QApplication::sendEvent(Cell(dialog, n), &enter);
+      EXPECT_TRUE(enter.isAccepted());
+      QDropEvent event(QPointF(5, 5), Qt::MoveAction, owned.get(), Qt::LeftButton, {});
+      QApplication::sendEvent(Cell(dialog, n), &event);
+    };
+    drop(ui::qt::RowsMimeData(static_cast<ui::qt::TableWidget*>(list), {12}), 3);
+    EXPECT_EQ(text(3), "Player 12");
+    drop(ui::qt::LabelMimeData(static_cast<ui::qt::ClickLabel*>(Cell(dialog, 3))), 1);
+    EXPECT_EQ(text(1), "Player 12");
+    EXPECT_EQ(text(3), "Player 1");
+
+    // Delete empties a place; Ctrl+Z, Ctrl+Z and Ctrl+Shift+Z walk the changes back and forth.
+    Cell(dialog, 1)->setFocus();
+    QTest::keyClick(Cell(dialog, 1), Qt::Key_Delete);
+    EXPECT_EQ(text(1), "");
+    QTest::keyClick(&dialog, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(text(1), "Player 12");
+    QTest::keyClick(&dialog, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(text(1), "Player 1");
+    EXPECT_EQ(text(3), "Player 12");
+    QTest::keyClick(&dialog, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(text(1), "Player 12");
+
+    QTest::mouseClick(Find<QAbstractButton>(dialog, "cmdExit"), Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    return QDialog::Rejected;
+  };
+
+  toolkit.ShowModal(ui::WindowId::Lines);
+
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(messages, std::vector<std::string>{"Keep Line Changes?"});
+  EXPECT_EQ(session.Teams[0].Lines.At(4, 1), league::kNoPlayer);
+}
+
 // Escape and the close box ask the keep question while the work is still there;
 // Cancel comes back to it untouched, No then drops it.
 TEST_F(QtLinesFormTest, EscapeAndTheCloseBoxAskBeforeAnythingIsDiscarded) {
@@ -176,7 +267,7 @@ TEST_F(QtLinesFormTest, EscapeAndTheCloseBoxAskBeforeAnythingIsDiscarded) {
   window.Load();
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-  ClickRow(Find<QListWidget>(*form, "List2"), 3);
+  ClickRow(Find<QTableWidget>(*form, "List2"), 3);
   QTest::mouseClick(Cell(*form, 7), Qt::LeftButton);
   ASSERT_TRUE(window.LinesChanged());
   const league::LineGrid grid = window.Grid();
@@ -210,6 +301,34 @@ TEST_F(QtLinesFormTest, EscapeAndTheCloseBoxAskBeforeAnythingIsDiscarded) {
   EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(session.Teams[0].Lines.At(1, 2), league::kNoPlayer);
   EXPECT_FALSE(session.LeagueChanged);
+}
+
+// Ctrl+click on the selected player clears the list's selection while Qt keeps
+// his row current: a place clicked then takes nobody.
+TEST_F(QtLinesFormTest, ACellClickWithNoPlayerSelectedPlacesNobody) {
+  bool opened = false;
+  toolkit.answer = [&](QDialog& dialog) -> int {
+    if (dialog.objectName() != "Lines") return QDialog::Rejected;
+    opened = true;
+    dialog.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* list = Find<QTableWidget>(dialog, "List2");
+    ClickRow(list, 3);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list->visualItemRect(list->item(3, 0)).center());
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    QTest::mouseClick(Cell(dialog, 7), Qt::LeftButton);
+    EXPECT_EQ(Cell(dialog, 7)->text(), "");
+
+    // Selected again, he goes there.
+    ClickRow(list, 3);
+    QTest::mouseClick(Cell(dialog, 7), Qt::LeftButton);
+    EXPECT_EQ(Cell(dialog, 7)->text().trimmed(), "Player 3");
+    dialog.hide();
+    return QDialog::Rejected;
+  };
+  toolkit.ShowModal(ui::WindowId::Lines);
+  ASSERT_TRUE(opened);
 }
 
 }  // namespace

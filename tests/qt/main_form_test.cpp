@@ -175,7 +175,7 @@ TEST_F(QtMainFormTest, LoadAsksWithARealQuestionBoxThenOffersTheLeagueFiles) {
   EXPECT_EQ(title, "Save League");
   EXPECT_EQ(icon, QMessageBox::Question);
   EXPECT_EQ(buttons, QMessageBox::Yes | QMessageBox::No);
-  EXPECT_EQ(filters, (QStringList{"All Files (*.*)", "League Files (*.tms)"}));
+  EXPECT_EQ(filters, (QStringList{"All Files (*)", "League Files (*.tms)"}));
   EXPECT_EQ(preselected, "League Files (*.tms)");
   EXPECT_TRUE(session.LeagueChanged);  // cancelled: nothing changed
 }

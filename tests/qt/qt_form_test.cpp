@@ -4,9 +4,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <string>
@@ -14,6 +17,7 @@
 
 #include "support/fake_ui.h"
 #include "ui/qt/qt_controls.h"
+#include "ui/qt/qt_style.h"
 
 namespace {
 
@@ -271,3 +275,35 @@ TEST_F(QtFormTest, OpensCentredOnItsParent) {
 }
 
 }  // namespace
+
+// The backdrop drawn from its cached picture, whole or in parts, shows exactly
+// what painting it from scratch shows, for every kind, also on a second window
+// of the same kind and size (which reuses the picture).
+TEST(QtBackdrop, CachedPictureShowsWhatPaintingFromScratchShows) {
+  const QSize size(300, 200);
+  for (auto backdrop : {ui::qt::Backdrop::Rink, ui::qt::Backdrop::Ice, ui::qt::Backdrop::Night}) {
+    QImage scratch(size, QImage::Format_RGB32);
+    {
+      QPainter painter(&scratch);
+      ui::qt::PaintBackdrop(painter, QRect(QPoint(0, 0), size), backdrop);
+    }
+    for (int window = 0; window < 2; ++window) {
+      QtForm form(nullptr, size, backdrop);
+      EXPECT_EQ(form.grab().toImage().convertToFormat(QImage::Format_RGB32), scratch)
+          << "backdrop " << static_cast<int>(backdrop) << ", window " << window;
+      // A part repainted alone matches the same part of the whole.
+      const QRect part(37, 51, 90, 60);
+      EXPECT_EQ(form.grab(part).toImage().convertToFormat(QImage::Format_RGB32),
+                scratch.copy(part));
+    }
+  }
+}
+
+// The application icon is built once and offers the sizes window systems use.
+TEST(QtBackdrop, AppIconIsBuiltOnceInTheWindowSystemSizes) {
+  const QIcon icon = ui::qt::AppIcon();
+  EXPECT_EQ(icon.cacheKey(), ui::qt::AppIcon().cacheKey());
+  QList<QSize> sizes;
+  for (int s : {16, 24, 32, 48, 64}) sizes.push_back(QSize(s, s));
+  EXPECT_EQ(icon.availableSizes(), sizes);
+}

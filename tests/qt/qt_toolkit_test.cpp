@@ -5,17 +5,24 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <fstream>
 
 #include "qt_environment.h"
+#include "support/temp_dir.h"
 
 namespace {
 
 TEST(ConvertFilter, PairsBecomeQtNameFilters) {
+  // "*.*" means every file, as it does on the original platform; Qt reads it
+  // as names with a dot.
   EXPECT_EQ(ui::qt::ConvertFilter("All Files|*.*|League Files|*.tms"),
-            (QStringList{"All Files (*.*)", "League Files (*.tms)"}));
+            (QStringList{"All Files (*)", "League Files (*.tms)"}));
+  EXPECT_EQ(ui::qt::ConvertFilter("Some|*.*;*.lns"), QStringList{"Some (* *.lns)"});
   EXPECT_EQ(ui::qt::ConvertFilter("Lines|*.lns;*.txt"), QStringList{"Lines (*.lns *.txt)"});
   EXPECT_TRUE(ui::qt::ConvertFilter("").isEmpty());
 }
@@ -115,7 +122,7 @@ TEST(QtToolkitFiles, OpenDialogHasTitleFiltersAndPreselection) {
   ui::FileDialogOptions options{"Load League", "All Files|*.*|League Files|*.tms", 2, ""};
   EXPECT_EQ(toolkit.ShowOpen(options), "");  // cancelled
   EXPECT_EQ(title, "Load League");
-  EXPECT_EQ(filters, (QStringList{"All Files (*.*)", "League Files (*.tms)"}));
+  EXPECT_EQ(filters, (QStringList{"All Files (*)", "League Files (*.tms)"}));
   EXPECT_EQ(selected, "League Files (*.tms)");
   EXPECT_EQ(mode, QFileDialog::AcceptOpen);
 
@@ -127,6 +134,43 @@ TEST(QtToolkitFiles, OpenDialogHasTitleFiltersAndPreselection) {
   };
   EXPECT_EQ(toolkit.ShowSave({"Save Lines", "Lines|*.lns", 1, "Chosen.lns"}), "/tmp/Chosen.lns");
   EXPECT_EQ(mode, QFileDialog::AcceptSave);
+}
+
+// The names the real dialog lists, once its folder has been read.
+QStringList Listed(QFileDialog& files, const QString& awaited) {
+  auto* view = files.findChild<QListView*>("listView");
+  QStringList names;
+  if (view == nullptr) return names;
+  for (int wait = 0; wait < 100 && !names.contains(awaited); ++wait) {
+    QTest::qWait(20);
+    names.clear();
+    const QModelIndex root = view->rootIndex();
+    for (int row = 0; row < view->model()->rowCount(root); ++row) {
+      const QModelIndex index = view->model()->index(row, 0, root);
+      if (index.flags() & Qt::ItemIsEnabled) names << index.data().toString();
+    }
+  }
+  names.sort();
+  return names;
+}
+
+TEST(QtToolkitFiles, AllFilesListsNamesWithoutADotToo) {
+  test::TempDir dir;
+  for (const char* name : {"README", "League.tms"}) std::ofstream(dir.Path() / name) << "x";
+  test::AnsweringToolkit toolkit;
+  QStringList all, orb;
+  toolkit.answer = [&](QDialog& dialog) {
+    auto& files = dynamic_cast<QFileDialog&>(dialog);
+    all = Listed(files, "README");
+    files.selectNameFilter(files.nameFilters().at(1));
+    orb = Listed(files, "League.tms");
+    return int(QDialog::Rejected);
+  };
+  ui::FileDialogOptions options{"Load League", "All Files|*.*|League Files|*.tms", 1,
+                                (dir.Path() / "League.tms").string()};
+  EXPECT_EQ(toolkit.ShowOpen(options), "");
+  EXPECT_EQ(all, (QStringList{"League.tms", "README"}));
+  EXPECT_EQ(orb, QStringList{"League.tms"});
 }
 
 TEST(QtToolkitModal, OpensTheRegisteredWindowWithItsArgument) {

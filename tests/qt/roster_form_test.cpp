@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QTest>
 
@@ -20,6 +21,7 @@
 #include "roster/roster_window.h"
 #include "support/temp_dir.h"
 #include "ui/qt/player_info_form.h"
+#include "ui/qt/qt_style.h"
 #include "ui/qt/qt_table.h"
 #include "ui/qt/windows.h"
 
@@ -215,6 +217,25 @@ TEST_F(QtRosterTest, ThePanelTakesASkillCorrectionOnEnter) {
   QTest::keyClick(df, Qt::Key_Return);
   EXPECT_EQ(session.TeamSlots[0].Places[10].Skills[9], 77);
   EXPECT_TRUE(form->findChild<QLineEdit*>("txtOverall")->isReadOnly());
+}
+
+// The text box cannot hold every byte a stored name may carry (a NUL shows as a
+// blank); Enter in the read-only name box must not write what it shows back.
+TEST_F(QtRosterTest, EnterInTheNameBoxKeepsTheStoredBytes) {
+  auto& young = session.TeamSlots[0].Places[10];
+  const std::string odd("Ab\0cd\x81\x8D\x90 \0", 10);
+  young.PlayerName.Store(odd);
+  const std::string stored = young.PlayerName.Raw();
+  window->ListPlayers();
+  const int row = static_cast<int>(Texts(List(1)).indexOf(QRegularExpression("^Ab.*")));
+  ASSERT_GE(row, 0);
+  QTest::mouseClick(List(1)->viewport(), Qt::LeftButton, {}, Row(List(1), row));
+  ASSERT_EQ(session.CurrentPlayer, 10);
+  auto* name = form->findChild<QLineEdit*>("txtName");
+  ASSERT_TRUE(name->isReadOnly());
+  name->setFocus();
+  QTest::keyClick(name, Qt::Key_Return);
+  EXPECT_EQ(young.PlayerName.Raw(), stored);
 }
 
 TEST(QtPlayerInfoForm, HasEveryLabelTheCardAsksFor) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <map>
 
 #include "league/codecs.h"
 #include "roster/waivers.h"
@@ -112,7 +113,7 @@ TEST_F(CommitTest, APlayerAlreadyOnWaiversMustClearThemFirst) {
   EXPECT_EQ(Place(21).Status, 100);
   ASSERT_EQ(toolkit.messages.size(), 3u);
   EXPECT_EQ(toolkit.messages[2].text, "Player must clear waivers first");
-  EXPECT_EQ(toolkit.messages[2].title, "Owls      ");
+  EXPECT_EQ(toolkit.messages[2].title, "Owls");  // condensed, as every title
   EXPECT_EQ(toolkit.messages[2].icon, ui::Icon::Information);
   EXPECT_EQ(FileBytes(Swap("swp.wv")), bytes);
   EXPECT_FALSE(std::filesystem::exists(Swap("swp.tr")));
@@ -164,22 +165,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, WaiverEntryTest,
                                            EntryCase{201, 268}, EntryCase{268, 268},
                                            EntryCase{270, 268}, EntryCase{335, 268}));
 
-TEST_F(CommitTest, CheckWaiversForAnotherTeamIsTitledWithItsName) {
+TEST_F(CommitTest, CheckWaiversForAnotherTeamIsTitledWithItsCondensedName) {
   Place(21).Status = 0;
   toolkit.answers = {ui::Answer::No};
-  auto result = roster::CheckWaivers(session, toolkit, 0, 21, 7);
+  league::Transaction transaction(session.Files, session.AppDir);
+  auto result = roster::CheckWaivers(session, toolkit, transaction, 0, 21, 7);
   ASSERT_TRUE(result.Ok());
   EXPECT_FALSE(*result);
-  EXPECT_EQ(toolkit.messages.at(0).title, "Team 7    ");
+  EXPECT_EQ(toolkit.messages.at(0).title, "Team 7");  // condensed, as every title
   EXPECT_EQ(Place(21).Status, 100);
 
   // An exempt player: nothing asked and nothing changed.
   Place(20).Status = 0;
-  result = roster::CheckWaivers(session, toolkit, 0, 20, roster::kCurrentTeam);
+  result = roster::CheckWaivers(session, toolkit, transaction, 0, 20, roster::kCurrentTeam);
   ASSERT_TRUE(result.Ok());
   EXPECT_TRUE(*result);
   EXPECT_EQ(Place(20).Status, 0);
   EXPECT_EQ(toolkit.messages.size(), 1u);
+  EXPECT_TRUE(transaction.Empty());
 }
 
 // ---- releases ---------------------------------------------------------------------
@@ -247,8 +250,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReleaseTest,
 // ---- file errors ------------------------------------------------------------------
 
 // Every file call of a commit that releases C4 and puts D6 on waivers fails in
-// turn: each player ends either fully moved or where he stood, and the failure
-// is reported.
+// turn, once or from then on, and the disk fills up at every size: the pool
+// entry, the waiver entry with both log lines and the team's working copies
+// are all written or none, the slot says the same, and a failure is reported.
 TEST_F(CommitTest, AFailingFileLosesNoPlayer) {
   const auto pool = PoolBytes({"Someone"});
   const std::vector<league::Byte> waivers = [] {
@@ -258,13 +262,19 @@ TEST_F(CommitTest, AFailingFileLosesNoPlayer) {
   }();
   const std::string oldLog = "old\r\n";
   const auto original = session.TeamSlots[0];
+  const std::vector<std::string> copies = {"swp.r", "swp.t", "swp.p"};
+  std::map<std::string, std::vector<league::Byte>> oldCopies;
+  for (const auto& name : copies) oldCopies[name] = FileBytes(Swap(name.c_str()));
 
-  const auto run = [&](int failAt, bool torn) {
+  enum class Breakage { OneCall, EveryCallFrom, FullAfterBytes };
+  int calls = 0;
+  const auto run = [&](Breakage breakage, int n, bool torn) {
     session.TeamSlots[0] = original;
     WriteBytes(Swap("swp.dr"), pool);
     WriteBytes(Swap("swp.wv"), waivers);
     WriteBytes(Swap("swp.tr"), {oldLog.begin(), oldLog.end()});
     std::filesystem::remove(Swap("swp.th"));
+    for (const auto& name : copies) WriteBytes(Swap(name.c_str()), oldCopies[name]);
     form = test::FakeForm();
     toolkit = test::FakeToolkit();
     files.Reset(0);
@@ -275,51 +285,76 @@ TEST_F(CommitTest, AFailingFileLosesNoPlayer) {
     Select(1, {"D6"});
     Press(2);
     toolkit.answers = {ui::Answer::Yes, ui::Answer::Yes};
-    files.Reset(failAt);
+    if (breakage == Breakage::OneCall) files.Reset(n);
+    if (breakage == Breakage::EveryCallFrom) files.FailFrom(n);
+    if (breakage == Breakage::FullAfterBytes) files.FullAfter(static_cast<std::uint64_t>(n));
     Exit();
+    calls = files.Calls();
+    files.Reset(0);
+    // What the next start finds.
+    ASSERT_TRUE(league::Recover(league::RealFileSystem(), session.AppDir).Ok());
   };
 
-  run(0, false);
-  const int calls = files.Calls();
-  ASSERT_GT(calls, 5);
+  run(Breakage::OneCall, 0, false);
+  const int allCalls = calls;
+  ASSERT_GT(allCalls, 5);
   ASSERT_TRUE(Place(20).IsEmpty());
   ASSERT_EQ(Place(21).Status, 0);
+  std::map<std::string, std::vector<league::Byte>> newCopies;
+  for (const auto& name : copies) newCopies[name] = FileBytes(Swap(name.c_str()));
+  std::size_t bytes = 0;
+  for (const auto& name : {"swp.r", "swp.t", "swp.p", "swp.dr", "swp.wv", "swp.tr", "swp.th"}) {
+    bytes += FileBytes(Swap(name)).size();
+  }
 
-  for (const bool torn : {false, true}) {
-    for (int n = 1; n <= calls; ++n) {
-      SCOPED_TRACE("call " + std::to_string(n) + (torn ? " torn" : ""));
-      run(n, torn);
-      ASSERT_EQ(files.Failures(), 1);
-
-      const auto poolNow = FileBytes(Swap("swp.dr"));
-      if (Place(20).IsEmpty()) {
-        ASSERT_EQ(poolNow.size(), 2 * 88u);
-        EXPECT_EQ(std::string(poolNow.begin() + 88 + 2, poolNow.begin() + 88 + 24), Stored("C4"));
-      } else {
-        EXPECT_EQ(Place(20).PlayerName.Raw(), Stored("C4"));
-        EXPECT_EQ(Place(20).Released, 1);
-        EXPECT_EQ(poolNow, pool);
-      }
-
-      const std::string line = "Owls place D6 on waivers<BR><BR>\r\n";
-      if (Place(21).Status == 0) {
-        EXPECT_EQ(FileBytes(Swap("swp.wv")).size(), 2 * 134u);
-        EXPECT_EQ(FileText(Swap("swp.tr")), oldLog + line);
-        EXPECT_EQ(FileText(Swap("swp.th")), line);
-      } else {
-        EXPECT_EQ(Place(21).Status, 100);
-        EXPECT_EQ(FileBytes(Swap("swp.wv")), waivers);
-        EXPECT_EQ(FileText(Swap("swp.tr")), oldLog);
-        EXPECT_FALSE(std::filesystem::exists(Swap("swp.th")));
-      }
-
+  const auto check = [&] {
+    const std::string line = "Owls place D6 on waivers<BR><BR>\r\n";
+    const bool kept = Place(20).IsEmpty();
+    const auto poolNow = FileBytes(Swap("swp.dr"));
+    if (kept) {
+      ASSERT_EQ(poolNow.size(), 2 * 88u);
+      EXPECT_EQ(std::string(poolNow.begin() + 88 + 2, poolNow.begin() + 88 + 24), Stored("C4"));
+      EXPECT_EQ(Place(21).Status, 0);
+      EXPECT_EQ(FileBytes(Swap("swp.wv")).size(), 2 * 134u);
+      EXPECT_EQ(FileText(Swap("swp.tr")), oldLog + line);
+      EXPECT_EQ(FileText(Swap("swp.th")), line);
+    } else {
+      EXPECT_EQ(Place(20).PlayerName.Raw(), Stored("C4"));
+      EXPECT_EQ(Place(20).Released, 1);
+      EXPECT_EQ(poolNow, pool);
+      EXPECT_EQ(Place(21).Status, 100);
+      EXPECT_EQ(FileBytes(Swap("swp.wv")), waivers);
+      EXPECT_EQ(FileText(Swap("swp.tr")), oldLog);
+      EXPECT_FALSE(std::filesystem::exists(Swap("swp.th")));
+    }
+    for (const auto& name : copies) {
+      EXPECT_TRUE(FileBytes(Swap(name.c_str())) == (kept ? newCopies : oldCopies)[name]) << name;
+    }
+    if (!kept) {
       ASSERT_FALSE(toolkit.messages.empty());
       const auto& last = toolkit.messages.back();
       EXPECT_EQ(last.title, "Edit Roster");
       EXPECT_EQ(last.icon, ui::Icon::Critical);
-      EXPECT_EQ(last.text.rfind("The roster changes could not all be saved.\n", 0), 0u)
-          << last.text;
-      EXPECT_TRUE(form.closed);
+      EXPECT_EQ(last.text.rfind("The roster changes could not be saved.\n", 0), 0u) << last.text;
+    }
+    EXPECT_TRUE(form.closed);
+  };
+
+  for (const bool torn : {false, true}) {
+    for (int n = 1; n <= allCalls; ++n) {
+      SCOPED_TRACE("call " + std::to_string(n) + (torn ? " torn" : ""));
+      run(Breakage::OneCall, n, torn);
+      check();
+      run(Breakage::EveryCallFrom, n, torn);
+      check();
+    }
+  }
+  for (std::size_t room = 0; room <= bytes + 1024; room += 512) {
+    SCOPED_TRACE("room for " + std::to_string(room) + " bytes");
+    run(Breakage::FullAfterBytes, static_cast<int>(room), false);
+    check();
+    if (!Place(20).IsEmpty()) {
+      EXPECT_NE(toolkit.messages.back().text.find(": the disk is full"), std::string::npos);
     }
   }
   files.Reset(0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -114,6 +115,18 @@ TEST(SampleLeague, TheSameSeedGivesTheSameBytes) {
     EXPECT_EQ(Read(a.base, extension), Read(b.base, extension)) << extension;
   }
   EXPECT_NE(Read(a.base, ".ros"), Read(c.base, ".ros"));
+}
+
+// The names and dates the default seed gives, whichever compiler built the
+// generator: several draws in one expression would come in that compiler's order.
+TEST(SampleLeague, TheSeedAloneFixesNamesAndDates) {
+  Sample s(24);
+  EXPECT_EQ(league::Condense(s.Rosters[0][0].PlayerName.Raw()), "Gray Drodor");
+  EXPECT_EQ(league::Condense(s.Rosters[0][1].PlayerName.Raw()), "Sig Drorin");
+  EXPECT_EQ(league::Condense(s.TeamRecords[0].Coach.CoachName.Raw()), "Finn Gorstrom");
+  ASSERT_EQ(s.Waivers.size(), 1u);
+  EXPECT_EQ(league::Condense(s.Waivers[0].PlayerName.Raw()), "Rune Halstrom");
+  EXPECT_DOUBLE_EQ(s.Waivers[0].PlacedAt, 37266.0 + 17 + 771 / 1440.0);  // 27 Jan 2002, 12:51
 }
 
 TEST(SampleLeague, LeagueSettings) {
@@ -285,6 +298,34 @@ TEST(SampleLeague, RefusesTheDefaultNameAndImpossibleTeamCounts) {
   EXPECT_FALSE(WriteSampleLeague(dir.Path() / "x", {1, 2002}).Ok());
   EXPECT_FALSE(WriteSampleLeague(dir.Path() / "x", {51, 2002}).Ok());
   EXPECT_TRUE(fs::is_empty(dir.Path()));
+}
+
+// FNV-1a, 64 bits: enough to tell one file's bytes from another's.
+std::uint64_t Checksum(const Bytes& bytes) {
+  std::uint64_t hash = 0xCBF29CE484222325ull;
+  for (const league::Byte b : bytes) hash = (hash ^ b) * 0x100000001B3ull;
+  return hash;
+}
+
+// The default league, file by file, as every build must write it: the bytes must
+// not depend on the compiler (nor on its order of evaluating a call's operands).
+// A deliberate change to the generator updates these figures.
+TEST(SampleLeague, TheDefaultLeagueHasTheSameBytesUnderEveryCompiler) {
+  const std::map<std::string, std::uint64_t> expected = {
+      {".lge", 0x27950D46CA79FAC7ull}, {".tms", 0x01A71F772C19C2D4ull},
+      {".ros", 0xA86301D3418B074Dull}, {".drs", 0x521904E37BA767C1ull},
+      {".pct", 0xBD096CEA1EBFBA32ull}, {".frm", 0x45B5EF3BC97B7947ull},
+      {".wvr", 0x84C68732F7ABF8FDull}, {".plf", 0x19BFCA1C989751F5ull},
+      {".tra", 0x35B014B15B861FA6ull}, {".htr", 0xB14CACC873D20999ull},
+      {".eml", 0xCDE2E98E29D33439ull}, {".dft", 0x40F48F8C89DA2449ull},
+      {".dpk", 0x23374CD9106BC013ull}, {".scd", 0x7CB3FBF0C172B21Full},
+      {".coa", 0x6C7A90253F91FB70ull}, {".fas", 0xADCA264181DBD973ull},
+      {".rec", 0x6DE682D7D35EFEFEull}, {".csr", 0x0C70E1CE47348FFDull},
+      {".pri", 0xF8B86CAC6AEB33F5ull}};
+  Sample s(24, 2002);
+  for (const auto& [extension, checksum] : expected) {
+    EXPECT_EQ(Checksum(Read(s.base, extension)), checksum) << extension;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "support/failing_fs.h"
 
+#include <optional>
 #include <utility>
 
 namespace test {
@@ -18,6 +19,23 @@ struct FailingFileSystem::State {
   bool countQueries = false;
   int failures = 0;
   std::string lastFailure;
+  std::optional<std::uint64_t> room;  // bytes that may still be written
+  std::vector<fs::path> refused;      // folders where no file can be made
+
+  // How many of `wanted` bytes fit; none fit once the disk is full.
+  std::size_t Fitting(std::size_t wanted) {
+    if (!room) return wanted;
+    const auto fit = static_cast<std::size_t>(std::min<std::uint64_t>(*room, wanted));
+    *room -= fit;
+    return fit;
+  }
+  bool Refuses(const fs::path& path) const {
+    const fs::path folder = fs::absolute(path).parent_path();
+    for (const fs::path& refusedFolder : refused) {
+      if (fs::absolute(refusedFolder) == folder) return true;
+    }
+    return false;
+  }
 
   // Counts one call; gives the error to return when this call is to fail.
   bool Fails(const std::string& what) {
@@ -33,6 +51,14 @@ struct FailingFileSystem::State {
     return Error{what + ": injected failure at call " + std::to_string(calls)};
   }
 };
+
+namespace {
+
+Error DiskFull(const std::string& what, const fs::path& path) {
+  return league::FileFailure(what, path, "the disk is full");
+}
+
+}  // namespace
 
 namespace {
 
@@ -52,6 +78,11 @@ class FailingFile : public league::File {
     if (state_->Fails(what)) {
       if (state_->torn) (void)inner_->WriteAt(offset, bytes.first(bytes.size() / 2));
       return state_->Injected(what);
+    }
+    const std::size_t fit = state_->Fitting(bytes.size());
+    if (fit < bytes.size()) {
+      (void)inner_->WriteAt(offset, bytes.first(fit));
+      return DiskFull("cannot write", name_);
     }
     return inner_->WriteAt(offset, bytes);
   }
@@ -80,6 +111,7 @@ FailingFileSystem::FailingFileSystem(int failAt, league::FileSystem& inner)
 }
 
 void FailingFileSystem::Reset(int failAt) {
+  state_->room.reset();
   state_->calls = 0;
   state_->failures = 0;
   state_->failAt = failAt;
@@ -90,6 +122,11 @@ void FailingFileSystem::Reset(int failAt) {
 void FailingFileSystem::FailFrom(int failAt) {
   Reset(failAt);
   state_->failAfter = true;
+}
+
+void FailingFileSystem::FullAfter(std::uint64_t bytes) { state_->room = bytes; }
+void FailingFileSystem::RefuseCreateIn(const fs::path& folder) {
+  state_->refused.push_back(folder);
 }
 
 void FailingFileSystem::TornWrites(bool on) { state_->torn = on; }
@@ -106,6 +143,9 @@ bool FailingFileSystem::Exists(const fs::path& path) {
 Result<std::unique_ptr<league::File>> FailingFileSystem::Open(const fs::path& path) {
   const std::string what = "open " + path.string();
   if (state_->Fails(what)) return state_->Injected(what);
+  if (!inner_.Exists(path) && state_->Refuses(path)) {
+    return league::FileFailure("cannot open", path, "permission denied");
+  }
   auto file = inner_.Open(path);
   if (!file) return file.TakeError();
   return std::unique_ptr<league::File>(
@@ -121,6 +161,9 @@ Status FailingFileSystem::Remove(const fs::path& path) {
 Status FailingFileSystem::Rename(const fs::path& from, const fs::path& to) {
   const std::string what = "rename " + from.string() + " to " + to.string();
   if (state_->Fails(what)) return state_->Injected(what);
+  if (state_->Refuses(to) || state_->Refuses(from)) {
+    return league::FileFailure("cannot replace", to, "permission denied");
+  }
   return inner_.Rename(from, to);
 }
 
@@ -135,6 +178,14 @@ Status FailingFileSystem::CopyPlain(const fs::path& from, const fs::path& to) {
     }
     return state_->Injected(what);
   }
+  if (!inner_.Exists(to) && state_->Refuses(to)) {
+    return league::FileFailure("cannot write", to, "permission denied");
+  }
+  if (state_->room) {
+    auto bytes = inner_.ReadAll(from);
+    if (!bytes) return bytes.TakeError();
+    return WriteBudgeted(to, *bytes);
+  }
   return inner_.CopyPlain(from, to);
 }
 
@@ -144,13 +195,22 @@ Result<league::Bytes> FailingFileSystem::ReadAll(const fs::path& path) {
   return inner_.ReadAll(path);
 }
 
+Result<league::Bytes> FailingFileSystem::ReadStart(const fs::path& path, std::size_t limit) {
+  const std::string what = "read " + path.string();
+  if (state_->Fails(what)) return state_->Injected(what);
+  return inner_.ReadStart(path, limit);
+}
+
 Status FailingFileSystem::WritePlain(const fs::path& path, std::span<const Byte> bytes) {
   const std::string what = "write " + path.string();
   if (state_->Fails(what)) {
     if (state_->torn) (void)inner_.WritePlain(path, bytes.first(bytes.size() / 2));
     return state_->Injected(what);
   }
-  return inner_.WritePlain(path, bytes);
+  if (!inner_.Exists(path) && state_->Refuses(path)) {
+    return league::FileFailure("cannot write", path, "permission denied");
+  }
+  return WriteBudgeted(path, bytes);
 }
 
 Status FailingFileSystem::Append(const fs::path& path, std::span<const Byte> bytes) {
@@ -159,12 +219,81 @@ Status FailingFileSystem::Append(const fs::path& path, std::span<const Byte> byt
     if (state_->torn) (void)inner_.Append(path, bytes.first(bytes.size() / 2));
     return state_->Injected(what);
   }
+  const std::size_t fit = state_->Fitting(bytes.size());
+  if (fit < bytes.size()) {
+    (void)inner_.Append(path, bytes.first(fit));
+    return DiskFull("cannot write", path);
+  }
   return inner_.Append(path, bytes);
 }
 
 std::vector<std::string> FailingFileSystem::List(const fs::path& folder) {
   if (state_->countQueries && state_->Fails("list " + folder.string())) return {};
   return inner_.List(folder);
+}
+
+Status FailingFileSystem::WriteBudgeted(const fs::path& path, std::span<const Byte> bytes) {
+  const std::size_t fit = state_->Fitting(bytes.size());
+  if (fit < bytes.size()) {
+    (void)inner_.WritePlain(path, bytes.first(fit));
+    return DiskFull("cannot write", path);
+  }
+  return inner_.WritePlain(path, bytes);
+}
+
+Result<league::FileInfo> FailingFileSystem::Inspect(const fs::path& path) {
+  const std::string what = "inspect " + path.string();
+  if (state_->Fails(what)) return state_->Injected(what);
+  return inner_.Inspect(path);
+}
+
+Status FailingFileSystem::Sync(const fs::path& path) {
+  const std::string what = "sync " + path.string();
+  if (state_->Fails(what)) return state_->Injected(what);
+  // Counted but not passed on: in-process tests cannot see durability (the
+  // kill test does), and real syncs would make their loops slow.
+  return inner_.Exists(path)
+             ? Status{}
+             : league::FileFailure("cannot save to disk", path, "it does not exist");
+}
+
+Status FailingFileSystem::SyncFolder(const fs::path& folder) {
+  const std::string what = "sync folder " + folder.string();
+  if (state_->Fails(what)) return state_->Injected(what);
+  return {};
+}
+
+Status FailingFileSystem::WriteInPlace(const fs::path& path, std::span<const Byte> bytes) {
+  const std::string what = "write in place " + path.string();
+  if (state_->Fails(what)) {
+    if (state_->torn) {
+      auto file = inner_.Open(path);
+      if (file) (void)(*file)->WriteAt(0, bytes.first(bytes.size() / 2));
+    }
+    return state_->Injected(what);
+  }
+  // Only what grows the file needs room.
+  const auto old = inner_.ReadAll(path);
+  const std::size_t oldSize = old ? old->size() : 0;
+  const std::size_t growth = bytes.size() > oldSize ? bytes.size() - oldSize : 0;
+  const std::size_t fit = state_->Fitting(growth);
+  if (fit < growth) {
+    auto file = inner_.Open(path);
+    if (file) (void)(*file)->WriteAt(0, bytes.first(oldSize + fit));
+    return DiskFull("cannot write", path);
+  }
+  return inner_.WriteInPlace(path, bytes);
+}
+
+Status FailingFileSystem::KeepAttributes(const fs::path& path, const league::FileInfo& like) {
+  const std::string what = "keep attributes " + path.string();
+  if (state_->Fails(what)) return state_->Injected(what);
+  return inner_.KeepAttributes(path, like);
+}
+
+bool FailingFileSystem::CanCreateIn(const fs::path& folder) {
+  if (state_->Refuses(folder / "x")) return false;
+  return inner_.CanCreateIn(folder);
 }
 
 }  // namespace test

@@ -13,6 +13,14 @@
 //     ... RunOperation(files) and check that nothing is left torn ...
 //   }
 //
+// A disk that fills up: FullAfter(n) lets n more bytes be written in all (by
+// WritePlain, Append, CopyPlain, WriteInPlace and WriteAt); the write that
+// passes the limit writes what still fits and fails with "the disk is full",
+// and so does every write after it.
+//
+// RefuseCreateIn(folder) makes the folder one where no new file can be made,
+// although its files stay writable.
+//
 // Exists and List cannot report an error, so they are neither counted nor failed
 // unless CountQueries(true) is set; then a failing Exists says false and a
 // failing List gives no names.
@@ -36,6 +44,8 @@ class FailingFileSystem : public league::FileSystem {
   // A failing write first writes the first half of its bytes, as a torn write would.
   void TornWrites(bool on);
   void CountQueries(bool on);
+  void FullAfter(std::uint64_t bytes);  // until Reset
+  void RefuseCreateIn(const league::fs::path& folder);
 
   // Calls counted so far.
   int Calls() const;
@@ -50,14 +60,25 @@ class FailingFileSystem : public league::FileSystem {
   league::Status Rename(const league::fs::path& from, const league::fs::path& to) override;
   league::Status CopyPlain(const league::fs::path& from, const league::fs::path& to) override;
   league::Result<league::Bytes> ReadAll(const league::fs::path& path) override;
+  league::Result<league::Bytes> ReadStart(const league::fs::path& path, std::size_t limit) override;
   league::Status WritePlain(const league::fs::path& path,
                             std::span<const league::Byte> bytes) override;
   league::Status Append(const league::fs::path& path, std::span<const league::Byte> bytes) override;
   std::vector<std::string> List(const league::fs::path& folder) override;
+  league::Result<league::FileInfo> Inspect(const league::fs::path& path) override;
+  league::Status Sync(const league::fs::path& path) override;
+  league::Status SyncFolder(const league::fs::path& folder) override;
+  league::Status WriteInPlace(const league::fs::path& path,
+                              std::span<const league::Byte> bytes) override;
+  league::Status KeepAttributes(const league::fs::path& path,
+                                const league::FileInfo& like) override;
+  bool CanCreateIn(const league::fs::path& folder) override;
 
   struct State;
 
  private:
+  league::Status WriteBudgeted(const league::fs::path& path, std::span<const league::Byte> bytes);
+
   std::shared_ptr<State> state_;  // shared with the files opened, which may outlive a call
   league::FileSystem& inner_;
 };

@@ -4,6 +4,24 @@
 
 namespace test {
 
+void FakeLabel::SetFocus() {
+  if (form != nullptr) form->focused = this;
+}
+
+void FakeLabel::DragTo(FakeLabel& target) {
+  if (!dragDrop || !target.dragDrop || !target.OnDropLabel) return;
+  const auto drop = target.OnDropLabel;
+  drop(*this);
+}
+
+void FakeLabel::DropRowFrom(FakeTable& source, int row) {
+  if (!dragDrop || !source.dragDrop) return;
+  if (!source.Selected(row)) source.Click(row);
+  if (!OnDropRows) return;
+  const auto drop = OnDropRows;
+  drop(source, source.SelectedRows());
+}
+
 void FakeList::AddItem(const std::string& text, int data) {
   auto pos = static_cast<std::size_t>(Count());
   if (sorted) {
@@ -73,7 +91,11 @@ T& FakeForm::Get(std::map<std::string, std::unique_ptr<T>>& map, std::string_vie
   return *slot;
 }
 
-FakeLabel& FakeForm::GetLabel(std::string_view n, int i) { return Get(labels_, n, i); }
+FakeLabel& FakeForm::GetLabel(std::string_view n, int i) {
+  auto& label = Get(labels_, n, i);
+  label.form = this;
+  return label;
+}
 FakeList& FakeForm::GetList(std::string_view n, int i) { return Get(lists_, n, i); }
 FakeText& FakeForm::GetText(std::string_view n, int i) { return Get(texts_, n, i); }
 FakeButton& FakeForm::GetButton(std::string_view n, int i) { return Get(buttons_, n, i); }

@@ -15,6 +15,8 @@
 
 namespace test {
 
+class FakeForm;
+
 class FakeLabel : public ui::Label {
  public:
   void SetVisible(bool v) override { visible = v; }
@@ -26,17 +28,30 @@ class FakeLabel : public ui::Label {
   ui::Rgb Color() const override { return color; }
   void SetBold(bool b) override { bold = b; }
   bool Bold() const override { return bold; }
+  void SetBackColor(ui::Rgb c) override { backColor = c; }
+  ui::Rgb BackColor() const override { return backColor; }
+  void SetFocus() override;
+  void SetDragDrop(bool on) override { dragDrop = on; }
   void Click() {
     if (OnClick) OnClick();
   }
+  void KeyDown(int key) {
+    if (OnKeyDown) OnKeyDown(key);
+  }
+  // Drags this label onto `target`; nothing happens unless both take part.
+  void DragTo(FakeLabel& target);
+  // Drags row `row` of `source` onto this label (a drag of an unselected row
+  // selects it alone first, as a press does).
+  void DropRowFrom(FakeTable& source, int row);
   void DblClick() {
     if (OnDblClick) OnDblClick();
   }
 
   bool visible = true;
   std::string toolTip, caption;
-  ui::Rgb color = ui::kBlack;
-  bool bold = false;
+  ui::Rgb color = ui::kBlack, backColor = ui::kWhite;
+  bool bold = false, dragDrop = false;
+  FakeForm* form = nullptr;
 };
 
 class FakeList : public ui::ListBox {
@@ -173,7 +188,8 @@ class FakeForm : public ui::Form {
   std::string caption;
   bool closed = false;
   int closeCount = 0;
-  int closesRefused = 0;  // close-box requests OnQueryUnload turned down
+  ui::Control* focused = nullptr;  // the control given the focus last
+  int closesRefused = 0;           // close-box requests OnQueryUnload turned down
 
  private:
   template <class T>

@@ -2,6 +2,7 @@
 // A fresh empty folder for one test, removed with everything in it afterwards.
 
 #include <filesystem>
+#include <string>
 
 namespace test {
 
@@ -17,5 +18,9 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
+
+// A file's whole contents, and a file made to hold exactly `text`.
+std::string Contents(const std::filesystem::path& path);
+void Put(const std::filesystem::path& path, const std::string& text);
 
 }  // namespace test

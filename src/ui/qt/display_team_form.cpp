@@ -37,25 +37,29 @@ QRect Cell(int line, int x, int width) {
   return QRect(x, kColumnY + kColumnStep * line, width, kHeight);
 }
 
-// Finances: caption 10..170, value 172..266. Roster make-up: 276..376, 378..420.
-// Statistics: 428..474, 476..525.
-QRect Finance(int line, bool value) { return value ? Cell(line, 172, 94) : Cell(line, 10, 160); }
-QRect Makeup(int line, bool value) { return value ? Cell(line, 378, 42) : Cell(line, 276, 100); }
-QRect Stat(int line, bool value) { return value ? Cell(line, 476, 49) : Cell(line, 428, 46); }
+// Each value box holds the widest value of its field: names in capitals at
+// their full length, 10-digit amounts, 16-bit counts with their sign.
+// Finances: caption 10..161, value 162..270. Roster make-up: 274..373, 374..413.
+// Statistics: 416..452, 452..525.
+QRect Finance(int line, bool value) { return value ? Cell(line, 162, 108) : Cell(line, 10, 151); }
+QRect Makeup(int line, bool value) { return value ? Cell(line, 374, 39) : Cell(line, 274, 99); }
+QRect Stat(int line, bool value) { return value ? Cell(line, 452, 73) : Cell(line, 416, 36); }
 
+// The header rows: the long names (owner, e-mail, arena) take the left of their
+// rows; the coach and his button share the last row with the farm team.
 const Place kPlaces[] = {
     {"lblConf", Row(0, 10, 56), Row(0, 68, 112), Look::Plain, kLeft},
     {"lblDiv", Row(0, 190, 30), Row(0, 222, 110), Look::Plain, kLeft},
     {"lblAbbrev", Row(0, 344, 56), Row(0, 402, 50), Look::Framed, kLeft},
-    {"lblOwner", Row(1, 10, 56), Row(1, 68, 198), Look::Framed, kLeft},
-    {"lblCoach", Row(1, 276, 48), Row(1, 326, 142), Look::Plain, kLeft},
-    {"lblEmail", Row(2, 10, 56), Row(2, 68, 250), Look::Framed, kLeft},
-    {"lblICQ", Row(2, 328, 40), Row(2, 370, 155), Look::Framed, kLeft},
-    {"lblArena", Row(3, 10, 56), Row(3, 68, 218), Look::Framed, kLeft},
-    {"lblSeats", Row(3, 296, 46), Row(3, 344, 56), Look::Framed, kLeft},
-    {"lblTicket", Row(3, 408, 62), Row(3, 472, 53), Look::Framed, kLeft},
-    {"lblPassword", Row(4, 10, 70), Row(4, 82, 110), Look::Framed, kLeft},
-    {"lblFarmTeam", Row(4, 204, 76), Row(4, 282, 150), Look::Framed, kLeft},
+    {"lblOwner", Row(1, 10, 56), Row(1, 68, 212), Look::Framed, kLeft},
+    {"lblPassword", Row(1, 286, 70), Row(1, 358, 130), Look::Framed, kLeft},
+    {"lblEmail", Row(2, 10, 56), Row(2, 68, 268), Look::Framed, kLeft},
+    {"lblICQ", Row(2, 344, 30), Row(2, 374, 113), Look::Framed, kLeft},
+    {"lblArena", Row(3, 10, 56), Row(3, 68, 248), Look::Framed, kLeft},
+    {"lblSeats", Row(3, 322, 38), Row(3, 362, 50), Look::Framed, kLeft},
+    {"lblTicket", Row(3, 418, 55), Row(3, 475, 50), Look::Framed, kLeft},
+    {"lblCoach", Row(4, 10, 56), Row(4, 68, 164), Look::Plain, kLeft},
+    {"lblFarmTeam", Row(4, 298, 72), Row(4, 372, 152), Look::Framed, kLeft},
 
     {"lblCurFin", Finance(0, false), Finance(0, true), Look::Framed, kRight},
     {"lblHome", Finance(1, false), Finance(1, true), Look::Plain, kRight},
@@ -144,7 +148,7 @@ std::unique_ptr<QtForm> BuildDisplayTeamForm(QWidget* parent) {
   }
 
   // Picture buttons in spirit: each caption says what it opens.
-  f.AddButton("Command4", -1, QRect(472, kRowY[1] - 2, 53, 24), "C&oach", "Coach attributes");
+  f.AddButton("Command4", -1, QRect(236, kRowY[4] - 2, 54, 24), "C&oach", "Coach attributes");
   f.AddButton("Command3", -1, QRect(10, 442, 130, 30), "&Roster", "Open the roster editor");
   f.AddButton("Command2", -1, QRect(202, 442, 130, 30), "&Lines", "Open the lines editor");
   QPushButton* close =

@@ -1,23 +1,29 @@
 #include "ui/qt/lines_form.h"
 
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "ui/qt/qt_style.h"
+#include "ui/qt/qt_table.h"
 
 namespace ui::qt {
 
 namespace {
 
-constexpr QSize kSize(792, 548);  // twice this, with a frame, fits a 1600-pixel screen
+constexpr QSize kSize(1224, 548);
 
-// The unit blocks: two columns of cells, two bands of units.
+// The unit blocks: two columns of cells, two bands of units. Each cell has the
+// player's position code beside it when he stands out of position, and each unit
+// title its strength.
 constexpr int kCaptionX = 12, kCaptionWidth = 30;
-constexpr int kBlockX[2] = {46, 276};
-constexpr int kBlockWidth = 222;
+constexpr int kBlockX[2] = {46, 312};
+// The title has room for its bold face (the focused unit), the strength for its widest figures.
+constexpr int kBlockWidth = 214, kMarkWidth = 28, kTitleWidth = 144, kHeaderWidth = 260;
 constexpr int kBandY[2] = {52, 190};  // unit title; the five cells follow
 constexpr int kRowStep = 22, kCellHeight = 20;
 
@@ -59,6 +65,29 @@ void Cell(QLabel* label) {
   label->setAccessibleDescription("A place on the lines: Enter puts the selected player here");
 }
 
+class SwallowEnter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+          key->modifiers() == Qt::NoModifier)
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// The position code of a player out of position, in bold beside his place.
+void Mark(QLabel* label) {
+  SetFont(label, 8, true);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  label->setToolTip("Out of position: his own position");
+}
+
 void Value(QLineEdit* box) {
   QFont font = box->font();
   font.setBold(true);
@@ -86,10 +115,18 @@ std::unique_ptr<QtForm> BuildLinesForm(QWidget* parent) {
   for (int k = 0; k < 4; ++k) {
     const int x = kBlockX[k % 2];
     const int y = kBandY[k / 2];
-    Caption(f.AddLabel("Label1", k, QRect(x, y, kBlockWidth, 18)), 9, false);
+    Caption(f.AddLabel("Label1", k, QRect(x, y, kTitleWidth, 18)), 9, false);
+    QLabel* strength = f.AddLabel(
+        "lblUnitStrength", k, QRect(x + kTitleWidth + 2, y, kHeaderWidth - kTitleWidth - 2, 18));
+    SetFont(strength, 8, false);
+    strength->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    strength->setToolTip("The unit's average overall, offence and defence ratings");
     for (int j = 0; j < 5; ++j) {
-      Cell(f.AddLabel("lblPlayer", 5 * k + j,
-                      QRect(x, y + 20 + kRowStep * j, kBlockWidth, kCellHeight)));
+      const int n = 5 * k + j;
+      const QRect cell(x, y + 20 + kRowStep * j, kBlockWidth, kCellHeight);
+      Cell(f.AddLabel("lblPlayer", n, cell));
+      Mark(f.AddLabel("lblPlayerPos", n,
+                      QRect(cell.right() + 3, cell.y(), kMarkWidth, kCellHeight)));
     }
   }
   // Position captions beside the left blocks: 0..4 at the top, 5..9 at the bottom.
@@ -103,33 +140,50 @@ std::unique_ptr<QtForm> BuildLinesForm(QWidget* parent) {
   const int spareY = 330;
   Caption(f.AddLabel("Label3", -1, QRect(kBlockX[0], spareY, kBlockWidth, 18)));
   Caption(f.AddLabel("Label4", -1, QRect(kBlockX[1], spareY, kBlockWidth, 18)));
-  Cell(f.AddLabel("lblPlayer", 20, QRect(kBlockX[0], spareY + 20, kBlockWidth, kCellHeight)));
-  Cell(f.AddLabel("lblPlayer", 21, QRect(kBlockX[1], spareY + 20, kBlockWidth, kCellHeight)));
-  Cell(f.AddLabel("lblPlayer", 22, QRect(kBlockX[1], spareY + 42, kBlockWidth, kCellHeight)));
+  const QRect spare[3] = {QRect(kBlockX[0], spareY + 20, kBlockWidth, kCellHeight),
+                          QRect(kBlockX[1], spareY + 20, kBlockWidth, kCellHeight),
+                          QRect(kBlockX[1], spareY + 42, kBlockWidth, kCellHeight)};
+  for (int i = 0; i < 3; ++i) {
+    Cell(f.AddLabel("lblPlayer", 20 + i, spare[i]));
+    Mark(f.AddLabel("lblPlayerPos", 20 + i,
+                    QRect(spare[i].right() + 3, spare[i].y(), kMarkWidth, kCellHeight)));
+  }
 
   // The player list, its filters and the view buttons on the right.
-  const int listX = 516, listWidth = 272;
-  Caption(f.AddLabel("Label8", -1, QRect(listX, 52, listWidth, 18)));
+  const int listX = 584, listWidth = 380;
+  // Alt+T takes the keyboard back to the list from anywhere in the window.
+  QLabel* selectPlayer =
+      f.AddLabel("Label8", -1, QRect(listX, 52, listWidth, 18), "Selec&t Player");
+  Caption(selectPlayer);
   // Alt keys clear of the buttons' A, L, S and X.
   const char* const filters[5] = {"&C", "L&W", "&RW", "&D", "&G"};
   const char* const filterNames[5] = {"Show centres", "Show left wings", "Show right wings",
                                       "Show defencemen", "Show goalies"};
   for (int i = 0; i < 5; ++i) {
-    StyleToggle(f.AddCheck("Check1", i, QRect(listX + 55 * i, 72, 52, 24), filters[i],
+    StyleToggle(f.AddCheck("Check1", i, QRect(listX + 77 * i, 72, 72, 24), filters[i],
                            filterNames[i], true));
   }
-  QListWidget* list = f.AddList("List2", -1, QRect(listX, 100, listWidth, 222), "Select Player");
-  QFont listFont = list->font();
-  listFont.setFamily("Monospace");
-  listFont.setStyleHint(QFont::TypeWriter);
-  list->setFont(listFont);
+  TableWidget* list = f.AddTable("List2", -1, QRect(listX, 100, listWidth, 222), "Select Player");
+  list->SetColumnWidths({200, 50, 50, 60});
+  for (int c = 1; c < 4; ++c) list->SetColumnAlignment(c, Qt::AlignCenter);
+  // Enter in the list opens nothing and places nobody: a player is placed from
+  // a place on the lines, and his card opens with a double-click.
+  list->installEventFilter(new SwallowEnter(list));
+  list->setTabKeyNavigation(false);  // Tab leaves the list for the places
+  selectPlayer->setBuddy(list);
 
-  StyleToggle(f.AddOption("optEven", -1, QRect(listX, 330, 110, 28), "&Even Strength",
-                          "Even strength lines", true));
-  StyleToggle(f.AddOption("optPP", -1, QRect(listX + 112, 330, 79, 28), "&Power Play",
-                          "Power play units", true));
-  StyleToggle(f.AddOption("optPK", -1, QRect(listX + 193, 330, 79, 28), "Penalty &Kill",
-                          "Penalty kill units", true));
+  // Room for the number of empty places the window adds to a view's caption.
+  QAbstractButton* views[3] = {f.AddOption("optEven", -1, QRect(listX, 330, 138, 28),
+                                           "&Even Strength", "Even strength lines (Ctrl+1)", true),
+                               f.AddOption("optPP", -1, QRect(listX + 140, 330, 124, 28),
+                                           "&Power Play", "Power play units (Ctrl+2)", true),
+                               f.AddOption("optPK", -1, QRect(listX + 266, 330, 114, 28),
+                                           "Penalty &Kill", "Penalty kill units (Ctrl+3)", true)};
+  for (int v = 0; v < 3; ++v) {
+    StyleToggle(views[v]);
+    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | (Qt::Key_1 + v)), &f);
+    QObject::connect(shortcut, &QShortcut::activated, views[v], &QAbstractButton::click);
+  }
 
   Caption(f.AddLabel("lblPlyrStat", 17, QRect(listX, 364, listWidth, 18)), 9, false);
   QLabel* assignments = f.AddLabel("lblLineString", -1, QRect(listX, 382, listWidth, 18));
@@ -161,7 +215,59 @@ std::unique_ptr<QtForm> BuildLinesForm(QWidget* parent) {
   f.AddButton("cmdAuto", -1, QRect(12, buttonY, 130, 34), "&Auto", "Automatic lines");
   f.AddButton("cmdLoadLines", -1, QRect(152, buttonY, 130, 34), "&Load Lines", "Load a lines file");
   f.AddButton("cmdSaveLines", -1, QRect(292, buttonY, 130, 34), "&Save Lines", "Save a lines file");
-  f.AddButton("cmdExit", -1, QRect(658, buttonY, 130, 34), "E&xit", "Exit");
+  QPushButton* undo = f.AddButton("cmdUndo", -1, QRect(432, buttonY, 100, 34), "&Undo", "Undo");
+  QPushButton* redo = f.AddButton("cmdRedo", -1, QRect(542, buttonY, 100, 34), "Red&o", "Redo");
+  undo->setToolTip("Undo the last change to the lines (Ctrl+Z)");
+  redo->setToolTip("Redo what was undone (Ctrl+Shift+Z)");
+  const std::pair<QKeySequence, QPushButton*> keys[] = {
+      {QKeySequence::Undo, undo},
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), redo},
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), redo}};
+  for (const auto& [sequence, button] : keys) {
+    auto* shortcut = new QShortcut(sequence, &f);
+    QObject::connect(shortcut, &QShortcut::activated, button, [button] {
+      if (button->isEnabled()) button->click();
+    });
+  }
+  f.AddButton("cmdExit", -1, QRect(kSize.width() - 142, buttonY, 130, 34), "E&xit", "Exit");
+
+  // The twelve units at a glance, right of the list: code, the three figures, a bar.
+  const int glanceX = 978;
+  Caption(f.AddLabel("lblGlance", -1, QRect(glanceX, 52, 228, 18)));
+  const int glanceColumnX[5] = {0, 32, 62, 92, 124};
+  const int glanceColumnWidth[5] = {30, 28, 28, 28, 104};
+  for (int c = 0; c < 5; ++c) {
+    QLabel* heading = f.AddLabel("lblGlanceColumn", c,
+                                 QRect(glanceX + glanceColumnX[c], 72, glanceColumnWidth[c], 16));
+    Caption(heading, 8);
+    heading->setAlignment(c == 0 || c == 4 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+  }
+  for (int r = 0; r < 12; ++r) {
+    const int y =
+        92 + 19 * r + 6 * (r / 4);  // a gap between even strength, power play, penalty kill
+    const char* const names[5] = {"lblUnitCode", "lblUnitOV", "lblUnitOF", "lblUnitDF",
+                                  "lblUnitBar"};
+    for (int c = 0; c < 5; ++c) {
+      QLabel* label =
+          f.AddLabel(names[c], r, QRect(glanceX + glanceColumnX[c], y, glanceColumnWidth[c], 17));
+      SetFont(label, c == 4 ? 8 : 9, c < 2);
+      label->setAlignment(c == 0 || c == 4 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    }
+  }
+  QLabel* legend = f.AddLabel("lblLegend", -1, QRect(glanceX, 344, 228, 48),
+                              "Red place: empty\nPosition code: out of position");
+  SetFont(legend, 8, false);
+  legend->setWordWrap(true);
+
+  // The list has the focus first, so Enter on opening places nobody; Tab leads
+  // from it to the places, where the arrows move on.
+  QWidget* previous = list;
+  for (int n = 0; n < 23; ++n) {
+    auto* cell = f.findChild<QWidget*>(QString("lblPlayer(%1)").arg(n));
+    QWidget::setTabOrder(previous, cell);
+    previous = cell;
+  }
+  list->setFocus();
   return form;
 }
 

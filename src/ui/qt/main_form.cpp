@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -27,9 +28,9 @@ class BackdropArea : public QWidget {
   using QWidget::QWidget;
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* event) override {
     QPainter painter(this);
-    PaintBackdrop(painter, rect(), Backdrop::Rink);
+    DrawBackdrop(painter, this, event->rect(), Backdrop::Rink);
   }
 };
 
@@ -48,7 +49,6 @@ QtMainForm::QtMainForm(QWidget* parent)
       controls_(std::make_unique<ControlSet>(this)) {
   setObjectName("Main");
   setWindowTitle(app::kAppTitle);
-  setWindowIcon(AppIcon());
   auto* area = new BackdropArea(this);
   area->setObjectName("MainArea");
   area->setFixedSize(kArea);

@@ -46,10 +46,10 @@ std::unique_ptr<QtForm> BuildPlayerInfoForm(QWidget* parent) {
       {"lblHgt", "HGT", 14, 70, 34, 50},
       {"lblWgt", "WGT", 104, 70, 36, 34},
       {"lblAge", "AGE", 180, 70, 34, 30},
-      {"lblSts", "STS", 14, 96, 34, 150},
-      {"lblCon", "CON", 200, 96, 34, 34},
+      {"lblSts", "STS", 14, 96, 34, 156},  // "Suspended 255 games"
+      {"lblCon", "CON", 208, 96, 32, 34},
       {"lblContract", "Contract", 14, 122, 60, 30},
-      {"lblSalary", "Salary $", 110, 122, 58, 80},
+      {"lblSalary", "Salary $", 110, 122, 58, 106},  // "-2,147,483,648"
       {"lblBirthplace", "Birthplace", 14, 148, 70, 50},
   };
   for (const auto& p : personal) {

@@ -1,9 +1,13 @@
 #include "ui/qt/qt_controls.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QDataStream>
+#include <QDrag>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
@@ -12,6 +16,8 @@
 #include <QtGlobal>
 
 #include "ui/qt/qt_style.h"
+#include "ui/qt/qt_table.h"
+#include "ui/table.h"
 
 namespace ui::qt {
 
@@ -44,6 +50,9 @@ QString KeepMnemonic(const QString& caption, QChar key) {
   return caption.left(at) + '&' + caption.mid(at);
 }
 
+// A label travels as its widget's address; a drop takes it only from its own window.
+constexpr const char* kLabelMime = "application/x-rinkdesk-label";
+
 constexpr int kDataRole = Qt::UserRole;
 constexpr int kTextRole = Qt::UserRole + 1;  // the text as the window class gave it
 
@@ -51,8 +60,83 @@ constexpr int kTextRole = Qt::UserRole + 1;  // the text as the window class gav
 
 // ---- widgets -----------------------------------------------------------------
 
+QMimeData* LabelMimeData(const ClickLabel* label) {
+  auto* mime = new QMimeData;
+  QByteArray bytes;
+  QDataStream stream(&bytes, QIODevice::WriteOnly);
+  stream << static_cast<quint64>(reinterpret_cast<quintptr>(label));
+  mime->setData(kLabelMime, bytes);
+  mime->setText(label->text());
+  return mime;
+}
+
+void ClickLabel::SetDragDrop(bool on) {
+  dragDrop_ = on;
+  setAcceptDrops(on);
+}
+
+void ClickLabel::mouseMoveEvent(QMouseEvent* event) {
+  QLabel::mouseMoveEvent(event);
+  if (!dragDrop_ || !pressed_ || !(event->buttons() & Qt::LeftButton)) return;
+  if ((event->position().toPoint() - pressAt_).manhattanLength() <
+      QApplication::startDragDistance())
+    return;
+  // A drag is no click.
+  pressed_ = false;
+  auto* drag = new QDrag(this);
+  drag->setMimeData(LabelMimeData(this));
+  drag->exec(Qt::MoveAction, Qt::MoveAction);
+}
+
+ClickLabel* ClickLabel::DraggedLabel(const QDropEvent* event) const {
+  const QMimeData* mime = event->mimeData();
+  if (!mime->hasFormat(kLabelMime)) return nullptr;
+  QByteArray bytes = mime->data(kLabelMime);
+  QDataStream stream(&bytes, QIODevice::ReadOnly);
+  quint64 id = 0;
+  stream >> id;
+  for (ClickLabel* label : window()->findChildren<ClickLabel*>())
+    if (static_cast<quint64>(reinterpret_cast<quintptr>(label)) == id && label->dragDrop_)
+      return label;
+  return nullptr;
+}
+
+bool ClickLabel::Takes(const QDropEvent* event) const {
+  if (!dragDrop_) return false;
+  std::vector<int> rows;
+  return DraggedLabel(event) != nullptr ||
+         DraggedRows(event->mimeData(), window(), rows) != nullptr;
+}
+
+void ClickLabel::dragEnterEvent(QDragEnterEvent* event) {
+  if (!Takes(event)) return event->ignore();
+  event->setDropAction(Qt::MoveAction);
+  event->accept();
+}
+
+void ClickLabel::dragMoveEvent(QDragMoveEvent* event) {
+  if (!Takes(event)) return event->ignore();
+  event->setDropAction(Qt::MoveAction);
+  event->accept();
+}
+
+void ClickLabel::dropEvent(QDropEvent* event) {
+  if (!Takes(event)) return event->ignore();
+  // Nothing is removed by the drag itself: the window class does what it accepts.
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+  if (ClickLabel* source = DraggedLabel(event)) {
+    Fire(droppedLabel, source);
+    return;
+  }
+  std::vector<int> rows;
+  if (TableWidget* table = DraggedRows(event->mimeData(), window(), rows))
+    Fire(droppedRows, table, rows);
+}
+
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
   pressed_ = event->button() == Qt::LeftButton;
+  pressAt_ = event->position().toPoint();
   QLabel::mousePressEvent(event);
 }
 
@@ -71,6 +155,33 @@ void ClickLabel::keyPressEvent(QKeyEvent* event) {
       (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
     Fire(clicked);
     return;
+  }
+  if (focusPolicy() != Qt::NoFocus && event->modifiers() == Qt::NoModifier) {
+    int code = 0;
+    switch (key) {
+      case Qt::Key_Left:
+        code = ui::kKeyLeft;
+        break;
+      case Qt::Key_Up:
+        code = ui::kKeyUp;
+        break;
+      case Qt::Key_Right:
+        code = ui::kKeyRight;
+        break;
+      case Qt::Key_Down:
+        code = ui::kKeyDown;
+        break;
+      case Qt::Key_Delete:
+      case Qt::Key_Backspace:
+        code = ui::kKeyDelete;
+        break;
+      default:
+        break;
+    }
+    if (code != 0 && keyDown) {
+      Fire(keyDown, code);
+      return;
+    }
   }
   QLabel::keyPressEvent(event);
 }
@@ -154,10 +265,24 @@ QtLabel::QtLabel(ClickLabel* widget, const QString& accessible)
   if (fixedName_) widget->setAccessibleName(accessible);
   widget->clicked = [this] { Fire(OnClick); };
   widget->doubleClicked = [this] { Fire(OnDblClick); };
+  widget->keyDown = [this](int key) { Fire(OnKeyDown, key); };
+  widget->control = this;
+  widget->droppedLabel = [this](ClickLabel* source) {
+    if (source->control != nullptr) Fire(OnDropLabel, std::ref(*source->control));
+  };
+  widget->droppedRows = [this](TableWidget* source, const std::vector<int>& rows) {
+    if (source->control != nullptr) Fire(OnDropRows, std::ref(*source->control), rows);
+  };
 }
 
 QtLabel::~QtLabel() {
-  if (widget_) widget_->clicked = widget_->doubleClicked = nullptr;
+  if (widget_) {
+    widget_->clicked = widget_->doubleClicked = nullptr;
+    widget_->keyDown = nullptr;
+    widget_->droppedLabel = nullptr;
+    widget_->droppedRows = nullptr;
+    widget_->control = nullptr;
+  }
 }
 
 void QtLabel::SetVisible(bool visible) { widget_->setVisible(visible); }
@@ -166,9 +291,16 @@ void QtLabel::SetToolTip(const std::string& tip) { widget_->setToolTip(ToQt(tip)
 
 void QtLabel::SetCaption(const std::string& caption) {
   caption_ = caption;
-  const QString shown = ToQt(caption);
+  QString shown = ToQt(caption);
+  // A caption that names another control (its buddy) keeps the Alt key its form gave it.
+  if (mnemonic_.isNull()) mnemonic_ = MnemonicOf(shown);
+  if (widget_->buddy() != nullptr) shown = KeepMnemonic(shown, mnemonic_);
   widget_->setText(shown);
-  if (!fixedName_) widget_->setAccessibleName(shown.trimmed());
+  if (!fixedName_) {
+    QString spoken = shown.trimmed();
+    if (!MnemonicOf(spoken).isNull()) spoken.remove(spoken.indexOf('&'), 1);
+    widget_->setAccessibleName(spoken);
+  }
 }
 
 std::string QtLabel::Caption() const { return caption_; }
@@ -188,6 +320,18 @@ void QtLabel::SetBold(bool bold) {
 }
 
 bool QtLabel::Bold() const { return widget_->font().bold(); }
+
+void QtLabel::SetBackColor(ui::Rgb color) {
+  QPalette palette = widget_->palette();
+  palette.setColor(QPalette::Window, ToColor(color));
+  widget_->setPalette(palette);
+  widget_->setAutoFillBackground(true);
+}
+
+ui::Rgb QtLabel::BackColor() const { return FromColor(widget_->palette().color(QPalette::Window)); }
+
+void QtLabel::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+void QtLabel::SetDragDrop(bool on) { widget_->SetDragDrop(on); }
 
 // ---- QtList ----------------------------------------------------------------------
 
@@ -249,7 +393,15 @@ void QtList::SetItemText(int index, const std::string& text) {
   item->setData(kTextRole, QByteArray::fromStdString(text));
 }
 
-int QtList::ListIndex() const { return widget_->currentRow(); }
+int QtList::ListIndex() const {
+  const int row = widget_->currentRow();
+  // Ctrl+click, or a click on the empty part of the list, clears a single-selection
+  // list's selection but leaves its row current: then no entry is chosen.
+  if (row >= 0 && widget_->selectionMode() == QAbstractItemView::SingleSelection &&
+      !Item(row)->isSelected())
+    return -1;
+  return row;
+}
 
 void QtList::SetListIndex(int index) {
   {

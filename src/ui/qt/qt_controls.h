@@ -20,28 +20,47 @@
 #include "ui/ui.h"
 
 class QAction;
+class QMimeData;
 
 namespace ui::qt {
 
 // ---- widgets that report clicks the way the window classes expect ---------
 
+class TableWidget;
+
 class ClickLabel : public QLabel {
  public:
   using QLabel::QLabel;
   std::function<void()> clicked, doubleClicked;
+  std::function<void(int key)> keyDown;  // ui::kKeyLeft .. kKeyDown, kKeyDelete
+  // Drag and drop with the other such labels of the window and from its tables.
+  void SetDragDrop(bool on);
+  std::function<void(TableWidget* source, const std::vector<int>& rows)> droppedRows;
+  std::function<void(ClickLabel* source)> droppedLabel;
+  ui::Label* control = nullptr;  // the control this widget shows (the source a drop names)
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   // A label that takes the focus (a place on a line) is clicked with Enter or Space,
-  // and shows a frame while it has the focus.
+  // reports the arrows and Delete, and shows a frame while it has the focus.
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
-  bool pressed_ = false, afterDouble_ = false;
+  ClickLabel* DraggedLabel(const QDropEvent* event) const;
+  bool Takes(const QDropEvent* event) const;
+  bool pressed_ = false, afterDouble_ = false, dragDrop_ = false;
+  QPoint pressAt_;
 };
+
+// What a drag of a label carries.
+QMimeData* LabelMimeData(const ClickLabel* label);
 
 class ListWidget : public QListWidget {
  public:
@@ -85,12 +104,17 @@ class QtLabel : public ui::Label {
   ui::Rgb Color() const override;
   void SetBold(bool bold) override;
   bool Bold() const override;
+  void SetBackColor(ui::Rgb color) override;
+  ui::Rgb BackColor() const override;
+  void SetFocus() override;
+  void SetDragDrop(bool on) override;
   ClickLabel* Widget() const { return widget_; }
 
  private:
   QPointer<ClickLabel> widget_;
   std::string caption_;
   bool fixedName_;
+  QChar mnemonic_;
 };
 
 class QtList : public ui::ListBox {

@@ -1,8 +1,13 @@
 #include "ui/qt/qt_form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "ui/qt/qt_controls.h"
@@ -13,6 +18,29 @@ namespace ui::qt {
 struct QtForm::Controls : ControlSet {
   using ControlSet::ControlSet;
 };
+
+namespace {
+
+// The content of a scrolling window: the window's own background, at the
+// window's own size, so that it looks the same as when it fits.
+class Canvas : public QWidget {
+ public:
+  Canvas(Backdrop backdrop) : backdrop_(backdrop) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter painter(this);
+    DrawBackdrop(painter, this, event->rect(), backdrop_);
+  }
+
+ private:
+  Backdrop backdrop_;
+};
+
+// What the window's frame and title take on the screen, besides its content.
+constexpr QSize kFrameRoom(16, 48);
+
+}  // namespace
 
 QtForm::QtForm(QWidget* parent, QSize size, Backdrop backdrop)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -113,9 +141,58 @@ void QtForm::closeEvent(QCloseEvent* event) {
   QDialog::closeEvent(event);
 }
 
-void QtForm::paintEvent(QPaintEvent*) {
+void QtForm::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  PaintBackdrop(painter, rect(), backdrop_);
+  DrawBackdrop(painter, this, event->rect(), backdrop_);
+}
+
+void QtForm::ScrollWithin(QSize room) {
+  scrolls_ = true;
+  const QSize natural = size();
+  auto* canvas = new Canvas(backdrop_);
+  canvas->setObjectName("qt_canvas");
+  // Reparenting loses the focus and the Tab order the builder set: keep both.
+  QWidget* focused = focusWidget();
+  QList<QWidget*> chain;
+  for (QWidget* next = nextInFocusChain(); next != this; next = next->nextInFocusChain())
+    if (next->focusPolicy() & Qt::TabFocus) chain << next;
+  const QObjectList children = this->children();  // a copy: reparenting changes the list
+  for (QObject* child : children) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (widget == nullptr || widget->isWindow()) continue;
+    const bool hidden = widget->isHidden();
+    widget->setParent(canvas);  // keeps its geometry, but hides it
+    widget->setHidden(hidden);
+  }
+  canvas->setFixedSize(natural);
+  auto* area = new QScrollArea(this);
+  area->setObjectName("qt_scroller");
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidget(canvas);
+  area->setFocusPolicy(Qt::NoFocus);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(area);
+  for (qsizetype k = 1; k < chain.size(); ++k) setTabOrder(chain[k - 1], chain[k]);
+  if (focused != nullptr) focused->setFocus();
+
+  // Resizable up to its own size, where nothing scrolls any more.
+  setMinimumSize(QSize(200, 150).boundedTo(natural));
+  setMaximumSize(natural);
+  setSizeGripEnabled(true);
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  QSize shown = natural.boundedTo(room);
+  // A bar across takes room from the height, and one down from the width.
+  if (shown.width() < natural.width())
+    shown.rheight() = std::min(room.height(), shown.height() + bar);
+  if (shown.height() < natural.height())
+    shown.rwidth() = std::min(room.width(), shown.width() + bar);
+  resize(shown);
+
+  // A control reached by Tab, an Alt key or a click is brought into view.
+  connect(qApp, &QApplication::focusChanged, area, [area, canvas](QWidget*, QWidget* now) {
+    if (now != nullptr && canvas->isAncestorOf(now)) area->ensureWidgetVisible(now, 8, 8);
+  });
 }
 
 void QtForm::showEvent(QShowEvent* event) {
@@ -125,10 +202,15 @@ void QtForm::showEvent(QShowEvent* event) {
     sized_ = true;
     QSize wanted = sizeHint().expandedTo(minimumSizeHint());
     if (QScreen* screen = this->screen()) {
-      const QSize room = screen->availableGeometry().size() - QSize(16, 48);
+      const QSize room = screen->availableGeometry().size() - kFrameRoom;
       wanted = wanted.boundedTo(room).expandedTo(minimumSizeHint());
     }
     resize(wanted);
+  } else if (!laidOut_ && !scrolls_) {
+    if (QScreen* screen = this->screen()) {
+      const QSize room = screen->availableGeometry().size() - kFrameRoom;
+      if (width() > room.width() || height() > room.height()) ScrollWithin(room);
+    }
   }
   QRect area;
   if (QWidget* owner = parentWidget()) {

@@ -31,7 +31,8 @@ enum class Backdrop { Rink, Ice, Night };
 class QtForm : public QDialog, public ui::Form {
  public:
   // A fixed-size window (no resizing, no minimise or maximise buttons), opened
-  // centred on its parent.
+  // centred on its parent. Where the screen is too small for it, it opens as
+  // large as the screen allows and its content scrolls.
   QtForm(QWidget* parent, QSize size, Backdrop backdrop);
   // A resizable window whose builder lays its widgets out: it opens at the size
   // its layout asks for, made smaller where the screen is smaller.
@@ -87,11 +88,16 @@ class QtForm : public QDialog, public ui::Form {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // A fixed-size window larger than the screen (a high scale on a small screen)
+  // shows its content, at its own size, in a scrolling area within `room`.
+  void ScrollWithin(QSize room);
+
   struct Controls;
   std::unique_ptr<Controls> controls_;
   Backdrop backdrop_;
   bool unloading_ = false;
   bool laidOut_ = false, sized_ = false;
+  bool scrolls_ = false;
 };
 
 }  // namespace ui::qt

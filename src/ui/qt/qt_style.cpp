@@ -5,8 +5,10 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QRadialGradient>
 #include <QRandomGenerator>
+#include <QWidget>
 
 #include "ui/qt/qt_form.h"
 
@@ -144,9 +146,37 @@ QPixmap AppIconPixmap(int size) {
 }
 
 QIcon AppIcon() {
-  QIcon icon;
-  for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(AppIconPixmap(size));
+  // Built once: every window shares it, and the window system is sent these
+  // sizes only (title bars, task bars and switchers use 16 to 64 pixels; a
+  // larger size is scaled from the 64).
+  static const QIcon icon = [] {
+    QIcon built;
+    for (int size : {16, 24, 32, 48, 64}) built.addPixmap(AppIconPixmap(size));
+    return built;
+  }();
   return icon;
+}
+
+void DrawBackdrop(QPainter& painter, QWidget* widget, const QRect& dirty, Backdrop backdrop) {
+  const QSize size = widget->size();
+  const qreal ratio = widget->devicePixelRatioF();
+  const QString key = QStringLiteral("rinkdesk-backdrop-%1-%2x%3@%4")
+                          .arg(static_cast<int>(backdrop))
+                          .arg(size.width())
+                          .arg(size.height())
+                          .arg(ratio);
+  QPixmap picture;
+  if (!QPixmapCache::find(key, &picture)) {
+    picture = QPixmap(size * ratio);
+    picture.setDevicePixelRatio(ratio);
+    QPainter p(&picture);
+    PaintBackdrop(p, QRect(QPoint(0, 0), size), backdrop);
+    p.end();
+    QPixmapCache::insert(key, picture);
+  }
+  const QRect area = dirty.intersected(QRect(QPoint(0, 0), size));
+  painter.drawPixmap(area, picture,
+                     QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
 }
 
 QColor ToColor(ui::Rgb rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }

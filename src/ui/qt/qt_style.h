@@ -20,7 +20,11 @@ namespace ui::qt {
 
 enum class Backdrop;
 
+// Paints a backdrop from scratch into `area`.
 void PaintBackdrop(QPainter& painter, const QRect& area, Backdrop backdrop);
+// The part `dirty` of a widget's backdrop, drawn from a picture painted once
+// for each backdrop, size and pixel ratio (windows of one kind share it).
+void DrawBackdrop(QPainter& painter, QWidget* widget, const QRect& dirty, Backdrop backdrop);
 
 // A puck on a face-off circle, in every size the desktop asks for.
 // The drawing is one painting routine: the program's icon, the installed PNG

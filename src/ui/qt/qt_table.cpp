@@ -59,6 +59,26 @@ QMimeData* RowsMimeData(const TableWidget* source, const std::vector<int>& rows)
   return mime;
 }
 
+TableWidget* DraggedRows(const QMimeData* mime, const QWidget* window, std::vector<int>& rows) {
+  rows.clear();
+  if (mime == nullptr || window == nullptr || !mime->hasFormat(kRowsMime)) return nullptr;
+  QByteArray bytes = mime->data(kRowsMime);
+  QDataStream stream(&bytes, QIODevice::ReadOnly);
+  quint64 id = 0;
+  qint32 count = 0;
+  stream >> id >> count;
+  TableWidget* source = nullptr;
+  for (TableWidget* table : window->findChildren<TableWidget*>())
+    if (static_cast<quint64>(reinterpret_cast<quintptr>(table)) == id) source = table;
+  if (source == nullptr) return nullptr;
+  for (qint32 i = 0; i < count && !stream.atEnd(); ++i) {
+    qint32 row = 0;
+    stream >> row;
+    rows.push_back(row);
+  }
+  return source;
+}
+
 // ---- TableWidget --------------------------------------------------------------
 
 TableWidget::TableWidget(QWidget* parent) : QTableWidget(parent) {

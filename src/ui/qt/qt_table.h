@@ -63,6 +63,9 @@ class TableWidget : public QTableWidget {
 
 // What a drag of `rows` of `source` carries.
 QMimeData* RowsMimeData(const TableWidget* source, const std::vector<int>& rows);
+// The table of `window` and its rows that `mime` carries; none when it carries no
+// rows or rows of a table elsewhere.
+TableWidget* DraggedRows(const QMimeData* mime, const QWidget* window, std::vector<int>& rows);
 
 class QtTable : public ui::Table {
  public:

@@ -16,9 +16,13 @@ QStringList ConvertFilter(const std::string& filter) {
   const QStringList parts = QString::fromStdString(filter).split('|');
   QStringList out;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    QString patterns = parts[i + 1];
-    patterns.replace(';', ' ');
-    out << QStringLiteral("%1 (%2)").arg(parts[i], patterns.simplified());
+    QStringList patterns;
+    for (const QString& pattern : parts[i + 1].split(';', Qt::SkipEmptyParts)) {
+      // "*.*" is every file to the program; to Qt it is only the names with a dot.
+      const QString trimmed = pattern.trimmed();
+      patterns << (trimmed == "*.*" ? QStringLiteral("*") : trimmed);
+    }
+    out << QStringLiteral("%1 (%2)").arg(parts[i], patterns.join(' '));
   }
   return out;
 }

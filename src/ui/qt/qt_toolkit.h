@@ -17,7 +17,8 @@ class QDialog;
 namespace ui::qt {
 
 // "All Files|*.*|League Files|*.tms" as Qt's name filters:
-// {"All Files (*.*)", "League Files (*.tms)"}; patterns separated by ';' become blank-separated.
+// {"All Files (*)", "League Files (*.tms)"}; patterns separated by ';' become blank-separated,
+// and "*.*", every file, becomes "*".
 QStringList ConvertFilter(const std::string& filter);
 
 class QtToolkit : public ui::Toolkit {

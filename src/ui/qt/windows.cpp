@@ -67,9 +67,8 @@ void RegisterTeamView(QtToolkit& toolkit, app::Session& session) {
 
 }  // namespace
 
-// One registration per child window; the team view, roster, lines and player
-// card openers follow the About box's pattern.
-void RegisterWindows(QtToolkit& toolkit, [[maybe_unused]] app::Session& session) {
+// One registration per child window the main window opens.
+void RegisterWindows(QtToolkit& toolkit, app::Session& session) {
   RegisterAbout(toolkit);
   RegisterTeamView(toolkit, session);
   RegisterLines(toolkit, session);

@@ -1,0 +1,125 @@
+// The kill test: the helper runs load-change-save cycles of the real session
+// code and is killed with SIGKILL at random moments; after each kill a fresh
+// process recovers as the next start would and checks that the league (and the
+// working copies) are wholly old or wholly new with nothing lost.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kKills = 200;
+constexpr auto kTimeLimit = std::chrono::seconds(90);
+
+pid_t Start(const std::vector<std::string>& arguments, const fs::path& output) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  std::vector<char*> argv;
+  for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  const int started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  return started == 0 ? pid : -1;
+}
+
+std::string Text(const fs::path& path) {
+  std::string text;
+  if (std::FILE* in = std::fopen(path.c_str(), "rb")) {
+    char chunk[4096];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, in)) > 0;) text.append(chunk, n);
+    std::fclose(in);
+  }
+  return text;
+}
+
+// Runs the helper to its end; gives its exit code and what it printed.
+int RunToEnd(const std::vector<std::string>& arguments, const fs::path& output,
+             std::string& printed) {
+  const pid_t pid = Start(arguments, output);
+  if (pid < 0) return -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  printed = Text(output);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class KillTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(KillTest, EveryKillLeavesTheFilesWhollyOldOrNewWithNothingLost) {
+  const std::string mode = GetParam();
+  test::TempDir dir;
+  // A kill loses nothing the system already took, so syncs do not matter here;
+  // memory-backed files make cycles short enough for kills to land anywhere.
+  const fs::path shm = "/dev/shm";
+  const std::string folder =
+      fs::is_directory(shm) && access(shm.c_str(), W_OK) == 0
+          ? (shm / ("rinkdesk-kill-" + std::to_string(getpid()) + "-" + mode)).string()
+          : (dir.Path() / "k").string();
+  struct Cleanup {
+    std::string folder;
+    ~Cleanup() { fs::remove_all(folder); }
+  } cleanup{folder};
+  const fs::path output = dir.Path() / "output";
+  std::string printed;
+  ASSERT_EQ(RunToEnd({KILL_HELPER, mode, "prepare", folder}, output, printed), 0) << printed;
+
+  std::mt19937 random(std::random_device{}());
+  // From at once to several cycles in, so kills land in loads, changes and
+  // saves. A slow build (the sanitizers) gets longer waits when the saves stop
+  // getting through.
+  int longest = 60, stalled = 0;
+  const auto start = Clock::now();
+  int kills = 0, lastGeneration = 0;
+  while (kills < kKills && Clock::now() - start < kTimeLimit) {
+    const pid_t pid = Start({KILL_HELPER, mode, "run", folder}, output);
+    ASSERT_GT(pid, 0);
+    std::this_thread::sleep_for(
+        std::chrono::milliseconds(std::uniform_int_distribution<int>(0, longest)(random)));
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the helper stopped by itself: " << Text(output);
+    ++kills;
+
+    const int checked = RunToEnd({KILL_HELPER, mode, "check", folder}, output, printed);
+    ASSERT_EQ(checked, 0) << "after kill " << kills << ": " << printed;
+    const int generation = std::atoi(printed.c_str());
+    stalled = generation > lastGeneration ? 0 : stalled + 1;
+    if (mode == "save" && stalled >= 10 && longest < 2000) longest *= 2, stalled = 0;
+    lastGeneration = generation;
+  }
+  EXPECT_GE(kills, kKills) << "too slow: " << kills << " kills in the time limit";
+  if (mode == "save") {
+    EXPECT_GT(lastGeneration, 10) << "the saves made no progress";
+  }
+  std::printf("%s: %d kills in %.1f s, generation %d\n", mode.c_str(), kills,
+              std::chrono::duration<double>(Clock::now() - start).count(), lastGeneration);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, KillTest, testing::Values("save", "keep", "import"),
+                         [](const auto& param) { return std::string(param.param); });
+
+}  // namespace

@@ -1,0 +1,329 @@
+// The transaction of several files: at every failure point, on a disk that
+// fills up and through a crash (a file system that stops reaching the disk),
+// the files end wholly old or wholly new once recovered, and no staged file
+// stays behind.
+
+#include "league/transaction.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "support/failing_fs.h"
+#include "support/temp_dir.h"
+
+namespace league {
+namespace {
+
+using test::Contents;
+using test::Put;
+
+Bytes AsBytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
+
+// The files a transaction may find: a plain file, one with a second hard link,
+// a symbolic link into another folder, one to delete, one to create, and one
+// whose new contents are copied from a working copy.
+class TransactionTest : public ::testing::Test {
+ protected:
+  TransactionTest() {
+    fs::create_directories(league_);
+    fs::create_directories(app_);
+    fs::create_directories(elsewhere_);
+    Reset();
+  }
+
+  void Reset() {
+    for (const auto& folder : {league_, app_, elsewhere_}) {
+      for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry.path());
+    }
+    Put(league_ / "L.lge", "old league record");
+    Put(league_ / "L.ros", "old rosters");
+    fs::create_hard_link(league_ / "L.ros", elsewhere_ / "rosters-backup");
+    Put(elsewhere_ / "real.tms", "old teams");
+    fs::create_symlink(elsewhere_ / "real.tms", league_ / "L.tms");
+    Put(league_ / "L.eml", "old mail");
+    Put(app_ / "swp.dr", "new pool");
+    Put(league_ / "L.drs", "old pool");
+    fs::permissions(league_ / "L.lge", fs::perms(0640));
+  }
+
+  void Stage(Transaction& transaction) {
+    transaction.Write(league_ / "L.lge", AsBytes("new league record, longer"));
+    transaction.Write(league_ / "L.ros", AsBytes("new"));
+    transaction.Write(league_ / "L.tms", AsBytes("new teams"));
+    transaction.Remove(league_ / "L.eml");
+    transaction.Write(league_ / "L.wvr", AsBytes("new waivers"));
+    transaction.CopyFrom(app_ / "swp.dr", league_ / "L.drs");
+  }
+
+  std::map<std::string, std::string> Old() const {
+    return {{"L.lge", "old league record"}, {"L.ros", "old rosters"}, {"L.tms", "old teams"},
+            {"L.eml", "old mail"},          {"L.wvr", "<none>"},      {"L.drs", "old pool"}};
+  }
+  std::map<std::string, std::string> New() const {
+    return {{"L.lge", "new league record, longer"},
+            {"L.ros", "new"},
+            {"L.tms", "new teams"},
+            {"L.eml", "<none>"},
+            {"L.wvr", "new waivers"},
+            {"L.drs", "new pool"}};
+  }
+  std::map<std::string, std::string> Now() const {
+    std::map<std::string, std::string> now;
+    for (const auto& [name, text] : Old()) {
+      now[name] = fs::exists(league_ / name) ? Contents(league_ / name) : "<none>";
+    }
+    return now;
+  }
+
+  // Recovery as a fresh start does it, on the real file system.
+  void Recover() {
+    ASSERT_TRUE(league::Recover(RealFileSystem(), app_).Ok());
+    ASSERT_TRUE(league::Recover(RealFileSystem(), league_).Ok());
+    ASSERT_TRUE(league::Recover(RealFileSystem(), elsewhere_).Ok());
+  }
+
+  void ExpectNoScratchFiles() {
+    for (const auto& folder : {league_, app_, elsewhere_}) {
+      for (const auto& entry : fs::directory_iterator(folder)) {
+        EXPECT_NE(entry.path().filename().string().rfind(".rdtx.", 0), 0u) << entry.path();
+      }
+    }
+  }
+
+  // The links stay what they were.
+  void ExpectLinksKept() {
+    EXPECT_TRUE(fs::is_symlink(league_ / "L.tms"));
+    EXPECT_EQ(Contents(elsewhere_ / "rosters-backup"), Contents(league_ / "L.ros"));
+    EXPECT_EQ(fs::hard_link_count(league_ / "L.ros"), 2u);
+    EXPECT_EQ(fs::status(league_ / "L.lge").permissions() & fs::perms::all, fs::perms(0640));
+  }
+
+  test::TempDir dir_;
+  fs::path league_ = dir_.Path() / "league";
+  fs::path app_ = dir_.Path() / "app";
+  fs::path elsewhere_ = dir_.Path() / "elsewhere";
+};
+
+TEST_F(TransactionTest, ACommitReplacesEveryFileKeepingLinksAndMode) {
+  Transaction transaction(RealFileSystem(), app_);
+  Stage(transaction);
+  ASSERT_TRUE(transaction.Commit().Ok());
+  EXPECT_EQ(Now(), New());
+  EXPECT_EQ(Contents(elsewhere_ / "real.tms"), "new teams");
+  ExpectLinksKept();
+  ExpectNoScratchFiles();
+}
+
+TEST_F(TransactionTest, AsRootTheOwnerIsKept) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to another owner";
+  ASSERT_EQ(chown((league_ / "L.lge").c_str(), 1234, 5678), 0);
+  Transaction transaction(RealFileSystem(), app_);
+  Stage(transaction);
+  ASSERT_TRUE(transaction.Commit().Ok());
+  struct stat info {};
+  ASSERT_EQ(stat((league_ / "L.lge").c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, 1234u);
+  EXPECT_EQ(info.st_gid, 5678u);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+TEST_F(TransactionTest, ReadSeesThePendingContents) {
+  Transaction transaction(RealFileSystem(), app_);
+  ASSERT_TRUE(transaction.Append(league_ / "L.tra", AsBytes("one\r\n")).Ok());
+  ASSERT_TRUE(transaction.Append(league_ / "L.tra", AsBytes("two\r\n")).Ok());
+  ASSERT_TRUE(transaction.WriteAt(league_ / "L.ros", 13, AsBytes("!")).Ok());
+  transaction.CopyFrom(app_ / "swp.dr", league_ / "L.drs");
+  EXPECT_EQ(*transaction.Read(league_ / "L.tra"), AsBytes("one\r\ntwo\r\n"));
+  EXPECT_EQ(*transaction.Read(league_ / "L.ros"), AsBytes(std::string("old rosters\0\0!", 14)));
+  EXPECT_EQ(*transaction.Read(league_ / "L.drs"), AsBytes("new pool"));
+  EXPECT_FALSE(fs::exists(league_ / "L.tra"));
+  ASSERT_TRUE(transaction.Commit().Ok());
+  EXPECT_EQ(Contents(league_ / "L.tra"), "one\r\ntwo\r\n");
+}
+
+// Each call of the commit fails once, then twice in a row, then every call
+// from it on (a disk that went away); with whole or torn writes.
+TEST_F(TransactionTest, EveryFailurePointEndsWhollyOldOrWhollyNew) {
+  test::FailingFileSystem files;
+  {
+    Transaction transaction(files, app_);
+    Stage(transaction);
+    files.Reset(0);
+    ASSERT_TRUE(transaction.Commit().Ok());
+  }
+  const int calls = files.Calls();
+  ASSERT_GT(calls, 25);
+
+  for (const bool torn : {false, true}) {
+    for (const bool stays : {false, true}) {
+      for (int n = 1; n <= calls; ++n) {
+        SCOPED_TRACE("call " + std::to_string(n) + (torn ? " torn" : "") +
+                     (stays ? " and every call after" : ""));
+        Reset();
+        files.TornWrites(torn);
+        Transaction transaction(files, app_);
+        Stage(transaction);
+        if (stays) {
+          files.FailFrom(n);
+        } else {
+          files.Reset(n);
+        }
+        const Status committed = transaction.Commit();
+        SCOPED_TRACE(files.LastFailure() + " -> " + committed.Message());
+        files.Reset(0);
+        if (committed) {
+          EXPECT_EQ(Now(), New());
+        } else if (!transaction.Committed()) {
+          EXPECT_EQ(Now(), Old()) << "a failure before the commit point changes nothing";
+          if (!stays) ExpectNoScratchFiles();
+        } else {
+          EXPECT_NE(committed.Message().find("is completed when these files are next opened"),
+                    std::string::npos);
+        }
+        Recover();
+        const auto now = Now();
+        EXPECT_TRUE(now == (committed || transaction.Committed() ? New() : Old()));
+        ExpectLinksKept();
+        ExpectNoScratchFiles();
+      }
+    }
+  }
+}
+
+// A disk with n bytes free, for every n up to what the commit writes.
+TEST_F(TransactionTest, AFullDiskLeavesTheOldFilesAndSaysSo) {
+  Transaction measure(RealFileSystem(), app_);
+  Stage(measure);
+  std::uint64_t total = 0;
+  for (const char* name : {"L.lge", "L.ros", "L.tms", "L.wvr", "L.drs"}) {
+    total += New()[name].size();
+  }
+  total += Contents(league_ / "L.ros").size() + 1000;  // the backup and the mark
+
+  test::FailingFileSystem files;
+  for (std::uint64_t room = 0; room <= total; room += 3) {
+    SCOPED_TRACE("room " + std::to_string(room));
+    Reset();
+    Transaction transaction(files, app_);
+    Stage(transaction);
+    files.Reset(0);
+    files.FullAfter(room);
+    const Status committed = transaction.Commit();
+    files.Reset(0);
+    if (committed) {
+      EXPECT_EQ(Now(), New());
+      continue;
+    }
+    EXPECT_FALSE(transaction.Committed()) << committed.Message();
+    EXPECT_EQ(Now(), Old());
+    EXPECT_NE(committed.Message().find(": the disk is full"), std::string::npos)
+        << committed.Message();
+    ExpectNoScratchFiles();
+  }
+}
+
+// A folder where no file can be made: its files are written in place, through
+// a backup in the spare folder, and a failure undoes them.
+TEST_F(TransactionTest, AFolderThatRefusesNewFilesIsWrittenInPlace) {
+  test::FailingFileSystem files;
+  files.RefuseCreateIn(league_);
+  const auto run = [&](int failAt) {
+    Reset();
+    Transaction transaction(files, app_);
+    transaction.Write(league_ / "L.lge", AsBytes("new league record, longer"));
+    transaction.Write(league_ / "L.drs", AsBytes("new pool"));
+    files.Reset(failAt);
+    const Status committed = transaction.Commit();
+    files.Reset(0);
+    return committed;
+  };
+  ASSERT_TRUE(run(0).Ok());
+  const int calls = files.Calls();
+  EXPECT_EQ(Contents(league_ / "L.lge"), "new league record, longer");
+  EXPECT_EQ(Contents(league_ / "L.drs"), "new pool");
+  for (int n = 1; n <= calls; ++n) {
+    SCOPED_TRACE("call " + std::to_string(n));
+    const Status committed = run(n);
+    Recover();
+    const bool isNew = Contents(league_ / "L.lge") == "new league record, longer";
+    EXPECT_EQ(isNew, Contents(league_ / "L.drs") == "new pool");
+    if (!isNew) {
+      EXPECT_EQ(Contents(league_ / "L.lge"), "old league record");
+      EXPECT_EQ(Contents(league_ / "L.drs"), "old pool");
+    }
+    if (committed) {
+      EXPECT_TRUE(isNew);
+    }
+    ExpectNoScratchFiles();
+  }
+}
+
+// A crash (every call failing from one on) when the first file is a link into
+// another folder: recovering the league's own folder is enough, since the mark
+// lies beside the files as they are named.
+TEST_F(TransactionTest, TheMarkLiesBesideTheNamesNotTheLinkTargets) {
+  test::FailingFileSystem files;
+  const auto stage = [&](Transaction& transaction) {
+    transaction.Write(league_ / "L.tms", AsBytes("new teams"));
+    transaction.Write(league_ / "L.lge", AsBytes("new league record, longer"));
+  };
+  {
+    Transaction transaction(files, app_);
+    stage(transaction);
+    files.Reset(0);
+    ASSERT_TRUE(transaction.Commit().Ok());
+  }
+  const int calls = files.Calls();
+  for (int n = 1; n <= calls; ++n) {
+    SCOPED_TRACE("crash at call " + std::to_string(n));
+    Reset();
+    Transaction transaction(files, app_);
+    stage(transaction);
+    files.FailFrom(n);
+    (void)transaction.Commit();
+    files.Reset(0);
+    ASSERT_TRUE(league::Recover(RealFileSystem(), app_).Ok());
+    ASSERT_TRUE(league::Recover(RealFileSystem(), league_).Ok());
+    const bool isNew = Contents(league_ / "L.lge") == "new league record, longer";
+    EXPECT_EQ(Contents(league_ / "L.tms"), isNew ? "new teams" : "old teams");
+  }
+}
+
+// Names near the 255-byte limit are saved: staged files and marks have short
+// names of their own.
+TEST_F(TransactionTest, LongNamesCanBeReplaced) {
+  const std::string base(251, 'n');
+  Put(league_ / (base + ".lge"), "old");
+  Transaction transaction(RealFileSystem(), app_);
+  transaction.Write(league_ / (base + ".lge"), AsBytes("new"));
+  transaction.Write(league_ / (base + ".tms"), AsBytes("teams"));
+  ASSERT_TRUE(transaction.Commit().Ok());
+  EXPECT_EQ(Contents(league_ / (base + ".lge")), "new");
+  EXPECT_EQ(Contents(league_ / (base + ".tms")), "teams");
+}
+
+TEST_F(TransactionTest, RecoveryDropsADamagedMarkAndUnmarkedLeftovers) {
+  Put(league_ / ".rdtx.0badf00d.0", "staged but never marked");
+  Put(league_ / ".rdtx.0badf00d.tmp", "temporary copy");
+  Put(league_ / ".rdtx.12345678.0", "new league record");
+  Put(league_ / ".rdtx.12345678.mark",
+      "RDTX1\nR 5:/nope 5:/nope 0:\nEND 0000000000000000\n");  // its check does not match
+  Recover();
+  EXPECT_EQ(Now(), Old());
+  ExpectNoScratchFiles();
+}
+
+TEST(PlainReason, SaysWhatHappenedInPlainWords) {
+  EXPECT_EQ(PlainReason(ENOSPC), "the disk is full");
+  EXPECT_EQ(PlainReason(EISDIR), "it is a folder");
+  EXPECT_EQ(PlainReason(ENOENT), "it does not exist");
+  EXPECT_EQ(PlainReason(EACCES), "permission denied");
+}
+
+}  // namespace
+}  // namespace league
