@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -35,6 +36,45 @@ class Canvas : public QWidget {
 
  private:
   Backdrop backdrop_;
+};
+
+// Room shown around a control scrolled into view: its caption beside or above it.
+constexpr QSize kFocusRoom(48, 32);
+
+// Scrolls a control that takes the focus into view, unless the focus came with
+// the window's opening or activation.
+class FocusFollower : public QObject {
+ public:
+  FocusFollower(QScrollArea* area, QWidget* canvas) : QObject(area), area_(area), canvas_(canvas) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // Opening gives the first control the focus before the window is active.
+    if (event->type() == QEvent::FocusIn && area_->window()->isActiveWindow() &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
+      auto* widget = qobject_cast<QWidget*>(watched);
+      if (widget != nullptr && canvas_->isAncestorOf(widget)) Reveal(*widget);
+    }
+    return false;
+  }
+
+ private:
+  // The whole control with room around it where the view holds it; else the
+  // part of it that has the focus (a list's current row), as Qt finds it.
+  void Reveal(QWidget& widget) {
+    const QRect wanted = QRect(widget.mapTo(canvas_, QPoint(0, 0)), widget.size())
+                             .adjusted(-kFocusRoom.width(), -kFocusRoom.height(),
+                                       kFocusRoom.width(), kFocusRoom.height());
+    const QSize view = area_->viewport()->size();
+    if (wanted.width() <= view.width() && wanted.height() <= view.height())
+      area_->ensureVisible(wanted.center().x(), wanted.center().y(), wanted.width() / 2,
+                           wanted.height() / 2);
+    else
+      area_->ensureWidgetVisible(&widget, kFocusRoom.width(), kFocusRoom.height());
+  }
+
+  QScrollArea* area_;
+  QWidget* canvas_;
 };
 
 // What the window's frame and title take on the screen, besides its content.
@@ -189,10 +229,9 @@ void QtForm::ScrollWithin(QSize room) {
     shown.rwidth() = std::min(room.width(), shown.width() + bar);
   resize(shown);
 
-  // A control reached by Tab, an Alt key or a click is brought into view.
-  connect(qApp, &QApplication::focusChanged, area, [area, canvas](QWidget*, QWidget* now) {
-    if (now != nullptr && canvas->isAncestorOf(now)) area->ensureWidgetVisible(now, 8, 8);
-  });
+  // A control reached by Tab, an Alt key or a click is brought into view; the
+  // window opens at its top left whatever control has the focus.
+  qApp->installEventFilter(new FocusFollower(area, canvas));
 }
 
 void QtForm::showEvent(QShowEvent* event) {
