@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <functional>
 #include <map>
@@ -355,6 +356,39 @@ TEST_F(QtFormsTest, EveryChildWindowIsNamedReadableModalAndFixedOverItsParent) {
     }
     form.hide();
   }
+}
+
+// The lines editor is larger than the test screen: it opens at its top left
+// with its focus and Tab order as built, and a control reached with the keyboard
+// comes into view whole.
+TEST_F(QtFormsTest, AWindowLargerThanTheScreenScrollsToTheControlWithTheFocus) {
+  const Opened opened = Open<lines::Lines>(ui::qt::BuildLinesForm(&main), session);
+  ui::qt::QtForm& form = *opened.form;
+  form.show();
+  QApplication::setActiveWindow(&form);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  QApplication::processEvents();  // the layout settles the scrolling area's size
+  auto* scroller = form.findChild<QScrollArea*>("qt_scroller");
+  ASSERT_NE(scroller, nullptr) << "the test screen holds the whole window";
+  EXPECT_EQ(scroller->horizontalScrollBar()->value(), 0);
+  EXPECT_EQ(scroller->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(QApplication::focusWidget(), form.findChild<QWidget*>("List2"));
+
+  const auto shownWhole = [&](const char* name) {
+    auto* widget = form.findChild<QWidget*>(name);
+    const QRect inView(widget->mapTo(scroller->viewport(), QPoint(0, 0)), widget->size());
+    return scroller->viewport()->rect().contains(inView);
+  };
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // the first place, at the left
+  EXPECT_EQ(QApplication::focusWidget(), form.findChild<QWidget*>("lblPlayer(0)"));
+  EXPECT_EQ(scroller->horizontalScrollBar()->value(), 0);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);  // back to the list
+  EXPECT_TRUE(shownWhole("List2"));
+  EXPECT_GT(scroller->horizontalScrollBar()->value(), 0);
+  form.findChild<QWidget*>("cmdAuto")->setFocus(Qt::BacktabFocusReason);
+  EXPECT_TRUE(shownWhole("cmdAuto"));
+  EXPECT_EQ(scroller->horizontalScrollBar()->value(), 0);
+  form.hide();
 }
 
 }  // namespace

@@ -213,6 +213,7 @@ void QtForm::ScrollWithin(QSize room) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(area);
+  area->show();  // now: the layout would show it only once events are processed
   for (qsizetype k = 1; k < chain.size(); ++k) setTabOrder(chain[k - 1], chain[k]);
   if (focused != nullptr) focused->setFocus();
 
