@@ -539,6 +539,7 @@ QLabel* ControlSet::AddLabel(QWidget* parent, std::string_view name, int index, 
   auto control = std::make_unique<QtLabel>(widget, accessible);
   control->SetCaption(text.toStdString());
   labels_[ui::ControlName(name, index)] = std::move(control);
+  built_.push_back({ui::ControlKind::Label, ui::ControlName(name, index)});
   return widget;
 }
 
@@ -548,6 +549,7 @@ QListWidget* ControlSet::AddList(QWidget* parent, std::string_view name, int ind
   Place(widget, name, index, geometry);
   widget->setAccessibleName(accessible);
   lists_[ui::ControlName(name, index)] = std::make_unique<QtList>(widget);
+  built_.push_back({ui::ControlKind::List, ui::ControlName(name, index)});
   return widget;
 }
 
@@ -557,6 +559,7 @@ QLineEdit* ControlSet::AddText(QWidget* parent, std::string_view name, int index
   Place(widget, name, index, geometry);
   widget->setAccessibleName(accessible);
   texts_[ui::ControlName(name, index)] = std::make_unique<QtText>(widget);
+  built_.push_back({ui::ControlKind::Text, ui::ControlName(name, index)});
   return widget;
 }
 
@@ -568,6 +571,7 @@ QPushButton* ControlSet::AddButton(QWidget* parent, std::string_view name, int i
   widget->setAutoDefault(false);
   if (!accessible.isEmpty()) widget->setAccessibleName(accessible);
   buttons_[ui::ControlName(name, index)] = std::make_unique<QtButton>(widget);
+  built_.push_back({ui::ControlKind::Button, ui::ControlName(name, index)});
   return widget;
 }
 
@@ -590,12 +594,15 @@ QAbstractButton* ControlSet::AddToggle(QWidget* parent, std::string_view name, i
   if (!accessible.isEmpty()) widget->setAccessibleName(accessible);
   auto& map = option ? options_ : checks_;
   map[ui::ControlName(name, index)] = std::make_unique<QtToggle>(widget);
+  built_.push_back(
+      {option ? ui::ControlKind::Option : ui::ControlKind::Check, ui::ControlName(name, index)});
   return widget;
 }
 
 void ControlSet::AddMenu(std::string_view name, QAction* action) {
   action->setObjectName(QString::fromStdString(std::string(name)));
   menus_[std::string(name)] = std::make_unique<QtMenuItem>(action);
+  built_.push_back({ui::ControlKind::Menu, std::string(name)});
 }
 
 TableWidget* ControlSet::AddTable(QWidget* parent, std::string_view name, int index, QRect geometry,
@@ -604,6 +611,7 @@ TableWidget* ControlSet::AddTable(QWidget* parent, std::string_view name, int in
   Place(widget, name, index, geometry);
   widget->setAccessibleName(accessible);
   tables_[ui::ControlName(name, index)] = std::make_unique<QtTable>(widget);
+  built_.push_back({ui::ControlKind::Table, ui::ControlName(name, index)});
   return widget;
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "ui/controls.h"
 #include "ui/qt/qt_table.h"
 #include "ui/ui.h"
 
@@ -248,12 +249,17 @@ class ControlSet {
   QtMenuItem& Menu(std::string_view name);
   QtTable& Table(std::string_view name, int index);
 
+  // Every control added, in the order added (a name added twice is listed twice):
+  // what a test compares with the window's declaration.
+  const std::vector<ui::DeclaredControl>& Built() const { return built_; }
+
  private:
   template <class T>
   T& Find(std::map<std::string, std::unique_ptr<T>, std::less<>>& map, std::string_view name,
           int index, const char* kind);
 
   QWidget* owner_;
+  std::vector<ui::DeclaredControl> built_;
   std::map<std::string, std::unique_ptr<QtLabel>, std::less<>> labels_;
   std::map<std::string, std::unique_ptr<QtList>, std::less<>> lists_;
   std::map<std::string, std::unique_ptr<QtText>, std::less<>> texts_;

@@ -175,6 +175,8 @@ ui::Toggle& QtForm::GetOption(std::string_view n, int i) { return controls_->Opt
 ui::MenuItem& QtForm::GetMenu(std::string_view n) { return controls_->Menu(n); }
 ui::Table& QtForm::GetTable(std::string_view n, int i) { return controls_->Table(n, i); }
 
+const std::vector<ui::DeclaredControl>& QtForm::Built() const { return controls_->Built(); }
+
 void QtForm::closeEvent(QCloseEvent* event) {
   // The close box: QDialog turns it into reject(), and ignores the event when
   // the window is still open afterwards.

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "ui/controls.h"
 #include "ui/ui.h"
 
 class QLabel;
@@ -81,6 +82,9 @@ class QtForm : public QDialog, public ui::Form {
   // Escape and the close box end here: OnQueryUnload may keep the window open,
   // else the same way as Close().
   void reject() override;
+
+  // Every control the builder added, for a test against the window's declaration.
+  const std::vector<ui::DeclaredControl>& Built() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
