@@ -10,6 +10,13 @@
 
 #include "sample_league.h"
 
+namespace test {
+
+// A harness that asks for a control its window does not have clicks nothing.
+void RefuseControl(const std::string& message) { fuzz::Fail(message); }
+
+}  // namespace test
+
 namespace fuzz {
 
 void Fail(std::string_view what) {

@@ -12,13 +12,17 @@
 #include <utility>
 
 #include "app/main_window.h"
+#include "app/main_window_controls.h"
 #include "app/session.h"
 #include "fuzz_support.h"
 #include "info/display_team.h"
+#include "info/display_team_controls.h"
 #include "league/codecs.h"
 #include "lines/lines_window.h"
+#include "lines/lines_window_controls.h"
 #include "roster/renumber.h"
 #include "roster/roster_window.h"
+#include "roster/roster_window_controls.h"
 
 namespace {
 
@@ -28,40 +32,46 @@ std::string LeagueBase() { return (fuzz::ScratchRoot() / "lg" / "league").string
 
 // The windows a command opens, each with a fixed set of clicks.
 void OpenWindow(app::Session& session, fuzz::Toolkit& toolkit, ui::WindowId window, int argument) {
-  test::FakeForm form;
+  namespace rosterCtl = roster::roster_window_controls;
+  namespace linesCtl = lines::lines_window_controls;
   switch (window) {
     case ui::WindowId::TeamView: {
+      test::FakeForm form(info::display_team_controls::kControls);
       info::DisplayTeam view(session, form, toolkit);
       view.Load();
+      if (!form.closed) form.CloseBox();
       break;
     }
     case ui::WindowId::Roster: {
       if (argument == 1) roster::Renumber(session.TeamSlots[0]);
+      test::FakeForm form(rosterCtl::kControls);
       roster::Roster editor(session, form, toolkit);
       editor.Load();
       // Each move button with the first entry of its source list selected.
       constexpr int kSource[] = {roster::Roster::kGameList, roster::Roster::kScratchList,
                                  roster::Roster::kScratchList, roster::Roster::kFarmList};
       for (int button = 0; button < 4; ++button) {
-        test::FakeList& list = form.GetList("list1", kSource[button]);
-        if (list.Count() > 0) list.Click(0);
-        form.GetButton("cmdMovePlayer", button).Click();
+        test::FakeTable& list = form.GetTable(rosterCtl::kLists, kSource[button]);
+        if (list.RowCount() > 0) list.Click(0);
+        form.GetButton(rosterCtl::kMove, button).Click();
       }
-      form.GetButton("cmdAuto").Click();
-      form.GetButton("cmdExit").Click();
+      form.GetButton(rosterCtl::kAuto).Click();
+      form.GetButton(rosterCtl::kExit).Click();
+      if (!form.closed) form.CloseBox();
       break;
     }
     case ui::WindowId::Lines: {
+      test::FakeForm form(linesCtl::kControls);
       lines::Lines editor(session, form, toolkit);
       editor.Load();
-      form.GetButton("cmdAuto").Click();
-      form.GetButton("cmdExit").Click();
+      form.GetButton(linesCtl::kAuto).Click();
+      form.GetButton(linesCtl::kExit).Click();
+      if (!form.closed) form.CloseBox();
       break;
     }
     default:
       break;
   }
-  if (!form.closed) form.CloseBox();
 }
 
 struct Snapshot {
@@ -112,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   toolkit.onShowModal = [&](ui::WindowId window, int argument) {
     OpenWindow(session, toolkit, window, argument);
   };
-  test::FakeForm mainForm;
+  test::FakeForm mainForm(app::main_window_controls::kControls);
   app::Main main(session, mainForm, toolkit);
 
   if (!session.LoadLg(base)) {

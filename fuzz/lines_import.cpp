@@ -16,6 +16,7 @@
 #include "lines/line_grid.h"
 #include "lines/lines_file.h"
 #include "lines/lines_window.h"
+#include "lines/lines_window_controls.h"
 
 namespace {
 
@@ -61,11 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                            ? input.subspan(lines::kLinesFileLength)
                            : fuzz::Input();
   fuzz::Toolkit toolkit(answers);
-  test::FakeForm form;
+  test::FakeForm form(lines::lines_window_controls::kControls);
   lines::Lines window(session, form, toolkit);
   window.Load();
   toolkit.openFiles.push_back(chosen.string());
-  form.GetButton("cmdLoadLines").Click();
+  form.GetButton(lines::lines_window_controls::kLoadLines).Click();
   for (const league::Byte cell : window.Grid().Cells) {
     fuzz::Require(lines::HoldsPlayer(cell) || cell == league::kNoPlayer,
                   "the grid holds a cell that is neither a roster place nor empty");
@@ -74,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(league::Assignment(player.Status) <= 2, "a status beyond the game roster");
   }
 
-  form.GetButton("cmdExit").Click();
+  form.GetButton(lines::lines_window_controls::kExit).Click();
   const bool kept = form.closed && session.LeagueChanged;
   if (!form.closed) form.CloseBox();
   if (!kept) return 0;

@@ -10,9 +10,12 @@
 #include <cstring>
 #include <exception>
 
+#include "app/about_box_controls.h"
 #include "app/session.h"
 
 namespace app {
+
+namespace ctl = about_box_controls;
 
 namespace {
 
@@ -123,19 +126,19 @@ KeyValue GetKeyValue(Registry& registry, RegistryRoot root, const std::string& k
 AboutORB::AboutORB(ui::Form& form, ui::Toolkit& toolkit, Registry& registry,
                    ProgramStarter& starter)
     : form_(form), toolkit_(toolkit), registry_(registry), starter_(starter) {
-  form.GetButton("cmdOK").OnClick = [this] { form_.Close(); };
-  form.GetButton("cmdSysInfo").OnClick = [this] { StartSysInfo(); };
-  form.GetLabel("picIcon").OnClick = [this] { ThankYou(); };
+  form.GetButton(ctl::kOk).OnClick = [this] { form_.Close(); };
+  form.GetButton(ctl::kSysInfo).OnClick = [this] { StartSysInfo(); };
+  form.GetLabel(ctl::kIcon).OnClick = [this] { ThankYou(); };
 }
 
 void AboutORB::Load() {
   form_.SetCaption(std::string("About ") + kAppTitle);
-  form_.GetLabel("lblTitle").SetCaption(kAppTitle);
-  form_.GetLabel("lblVersion").SetCaption(VersionText());
-  form_.GetLabel("lblBeta").SetCaption(kBetaLabel);
-  form_.GetLabel("Label1").SetCaption(CreditText());
-  form_.GetLabel("lblDescription").SetCaption(CopyrightText());
-  form_.GetLabel("lblDisclaimer").SetCaption(DisclaimerText());
+  form_.GetLabel(ctl::kTitle).SetCaption(kAppTitle);
+  form_.GetLabel(ctl::kVersion).SetCaption(VersionText());
+  form_.GetLabel(ctl::kBeta).SetCaption(kBetaLabel);
+  form_.GetLabel(ctl::kCredit).SetCaption(CreditText());
+  form_.GetLabel(ctl::kCopyright).SetCaption(CopyrightText());
+  form_.GetLabel(ctl::kDisclaimer).SetCaption(DisclaimerText());
 }
 
 std::string AboutORB::VersionText() {

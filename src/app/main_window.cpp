@@ -13,6 +13,8 @@
 
 namespace app {
 
+namespace ctl = main_window_controls;
+
 namespace {
 
 constexpr const char* kLoadTitle = "Load League";
@@ -91,11 +93,12 @@ Main::Main(Session& session, ui::Form& form, ui::Toolkit& toolkit)
     : session_(session),
       form_(form),
       toolkit_(toolkit),
-      leagueName_(form.GetLabel("Label3")),
-      confNames_{&form.GetLabel("Label1"), &form.GetLabel("Label2")},
-      divs_{&form.GetList("lstDivs", 0), &form.GetList("lstDivs", 1)},
-      teams_{&form.GetList("lstTeams", 0), &form.GetList("lstTeams", 1)},
-      currentTeam_(form.GetLabel(kCurrentTeamLabel)) {
+      leagueName_(form.GetLabel(ctl::kLeagueName)),
+      confNames_{&form.GetLabel(ctl::kConferenceNames[0]),
+                 &form.GetLabel(ctl::kConferenceNames[1])},
+      divs_{&form.GetList(ctl::kDivisions, 0), &form.GetList(ctl::kDivisions, 1)},
+      teams_{&form.GetList(ctl::kTeams, 0), &form.GetList(ctl::kTeams, 1)},
+      currentTeam_(form.GetLabel(ctl::kCurrentTeam)) {
   leagueName_.OnDblClick = [this] { RenameLeague(); };
   for (int c = 0; c < 2; ++c) {
     divs_[c]->Configure(false, false);
@@ -107,15 +110,15 @@ Main::Main(Session& session, ui::Form& form, ui::Toolkit& toolkit)
       ViewTeam();
     };
   }
-  form.GetMenu(kMenuLoad).OnClick = [this] { LoadCommand(); };
-  form.GetMenu(kMenuExit).OnClick = [this] { Exit(); };
-  form.GetMenu(kMenuViewTeam).OnClick = [this] { ViewTeam(); };
-  form.GetMenu(kMenuSetRoster).OnClick = [this] { SetGameRoster(); };
-  form.GetMenu(kMenuSetLines).OnClick = [this] { SetLines(); };
-  form.GetMenu(kMenuAbout).OnClick = [this] { About(); };
-  form.GetMenu(kMenuRename).OnClick = [this] { RenameLeague(); };
+  form.GetMenu(ctl::kMenuLoad).OnClick = [this] { LoadCommand(); };
+  form.GetMenu(ctl::kMenuExit).OnClick = [this] { Exit(); };
+  form.GetMenu(ctl::kMenuViewTeam).OnClick = [this] { ViewTeam(); };
+  form.GetMenu(ctl::kMenuSetRoster).OnClick = [this] { SetGameRoster(); };
+  form.GetMenu(ctl::kMenuSetLines).OnClick = [this] { SetLines(); };
+  form.GetMenu(ctl::kMenuAbout).OnClick = [this] { About(); };
+  form.GetMenu(ctl::kMenuRename).OnClick = [this] { RenameLeague(); };
   for (int k = 0; k < kRecentLeagues; ++k)
-    form.GetMenu(ui::ControlName(kMenuRecent, k)).OnClick = [this, k] { OpenRecent(k); };
+    form.GetMenu(ui::ControlName(ctl::kMenuRecent, k)).OnClick = [this, k] { OpenRecent(k); };
   // Closing ends the program; a changed league is offered for saving first.
   form.OnUnload = [] {};
   form.OnQueryUnload = [this] { return QueryExit(); };
@@ -132,7 +135,7 @@ bool Main::StartUp(InstanceLock& lock, const std::function<void()>& showWindow) 
   bool ok = false;
   try {
     form_.SetCaption(kAppTitle);
-    for (const char* name : kAdminMenus) form_.GetMenu(name).SetVisible(false);
+    for (const std::string_view name : ctl::kAdminMenus) form_.GetMenu(name).SetVisible(false);
     ShowRecent();
     if (showWindow) showWindow();
     ok = RunStartUp();
@@ -256,7 +259,7 @@ std::vector<std::string> Main::ReadRecent() const {
 void Main::ShowRecent() {
   recent_ = ReadRecent();
   for (int k = 0; k < kRecentLeagues; ++k) {
-    auto& item = form_.GetMenu(ui::ControlName(kMenuRecent, k));
+    auto& item = form_.GetMenu(ui::ControlName(ctl::kMenuRecent, k));
     const bool listed = k < static_cast<int>(recent_.size());
     item.SetVisible(listed);
     if (!listed) continue;

@@ -9,34 +9,11 @@
 #include <vector>
 
 #include "app/instance_lock.h"
+#include "app/main_window_controls.h"
 #include "app/session.h"
 #include "ui/ui.h"
 
 namespace app {
-
-// Menu item names of the main window's form.
-inline constexpr const char* kMenuLoad = "mnuLoad";
-inline constexpr const char* kMenuExit = "mnuExit";
-inline constexpr const char* kMenuViewTeam = "mnuViewTeam";
-inline constexpr const char* kMenuSetRoster = "mnuSetRoster";
-inline constexpr const char* kMenuSetLines = "mnuSetLines";
-inline constexpr const char* kMenuAbout = "mnuAbout";
-// File, Rename League: the same as a double-click on the league's name.
-inline constexpr const char* kMenuRename = "mnuRename";
-// File's list of the leagues loaded last: mnuRecent(0) to mnuRecent(4).
-inline constexpr const char* kMenuRecent = "mnuRecent";
-
-// The status line at the foot of the window: "Current team: NAME".
-inline constexpr const char* kCurrentTeamLabel = "lblCurrentTeam";
-
-// The league administration's items (and whole menus), hidden in this edition.
-inline constexpr std::array<const char*, 16> kAdminMenus = {
-    "mnuSave",           "mnuSaveAs",          "mnuNew",
-    "mnuPlayerDatabase", "mnuImportTeams",     "mnuUpdateStats",
-    "mnuViewProspects",  "mnuTrade",           "mnuFreeAgents",
-    "mnuCheckWaivers",   "mnuRandomContracts", "mnuAutoAll",
-    "mnuAutoLoadLines",  "mnuLeague",          "mnuInternet",
-    "mnuDraft"};
 
 // The first line of a pointer file's contents: leading and trailing spaces
 // removed, a comma ending the value; a value in double quotes is taken whole.

@@ -11,10 +11,22 @@ namespace app {
 
 using SkillBoxes = std::array<ui::TextBox*, league::kSkillCount>;
 
-// Fills the boxes from a player. A goalie's DF and SC boxes show "na" and are
-// locked; a skater's are unlocked.
-void ShowPlayerPanel(const league::PlayerRecord& player, ui::TextBox& name, ui::TextBox& pos,
-                     ui::TextBox& age, ui::TextBox& hand, const SkillBoxes& skills,
-                     ui::TextBox& overall);
+// The panel's boxes on a window's form.
+struct PlayerPanel {
+  ui::TextBox& Name;
+  ui::TextBox& Pos;
+  ui::TextBox& Age;
+  ui::TextBox& Hand;
+  SkillBoxes Skills;
+  ui::TextBox& Overall;
+
+  // Fills the boxes from a player. A goalie's DF and SC boxes show "na" and are
+  // locked; a skater's are unlocked.
+  void Show(const league::PlayerRecord& player) const;
+  // Every box, read-only or not.
+  void SetLocked(bool locked) const;
+};
+
+PlayerPanel BindPlayerPanel(ui::Form& form);
 
 }  // namespace app

@@ -14,17 +14,6 @@
 
 namespace info {
 
-// A value label, the fixed caption label beside it and that caption's text.
-struct TeamField {
-  std::string_view Value;
-  std::string_view CaptionName;
-  std::string_view Caption;
-};
-
-// Every value of the window but the team name, in the order the window shows
-// them: header rows, finances, roster make-up, statistics.
-const std::array<TeamField, 38>& TeamFields();
-
 class DisplayTeam {
  public:
   DisplayTeam(app::Session& session, ui::Form& form, ui::Toolkit& toolkit);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "info/player_info_controls.h"
 #include "league/text.h"
 #include "ratings/ratings.h"
 
@@ -9,18 +10,16 @@ namespace info {
 
 namespace {
 
+namespace ctl = player_info_controls;
+
 constexpr int kNoValue = 255;
-constexpr int kStatCount = 13;
+constexpr int kStatCount = ctl::kStatCount;
 constexpr int kHitsRow = 12;
 constexpr int kGtRow = 9;
+static_assert(ctl::kStatValues[kHitsRow] == ctl::kHits && ctl::kStatValues[kGtRow] == ctl::kGT);
 
-// Value labels of the statistics, in the order of their caption labels.
-constexpr std::array<const char*, kStatCount> kStatValues = {
-    "lblGP", "lblG",  "lblA",  "lblP",     "lblPIM",   "lblPlus", "lblPP",
-    "lblSH", "lblGW", "lblGT", "lblShots", "lblShoot", "lblHits"};
-
-std::string StatCaptionName(int row) {
-  return row == kHitsRow ? "Label23" : "Label" + std::to_string(26 + row);
+std::string_view StatCaptionName(int row) {
+  return ctl::kStatCaptions[static_cast<std::size_t>(row)];
 }
 
 // numerator / denominator in a "0.0", "0.00" or "0.000" pattern, worked out
@@ -83,8 +82,8 @@ long long ShownSalary(const league::PlayerRecord& player, int farmSalaryGames) {
 
 PlayerInfo::PlayerInfo(app::Session& session, ui::Form& form, ui::Toolkit& toolkit)
     : session_(session), form_(form), toolkit_(toolkit) {
-  form.GetButton("cmdRelease").OnClick = [this] { Release(); };
-  form.GetButton("Command1").OnClick = [this] { form_.Close(); };
+  form.GetButton(ctl::kRelease).OnClick = [this] { Release(); };
+  form.GetButton(ctl::kClose).OnClick = [this] { form_.Close(); };
 }
 
 league::PlayerRecord* PlayerInfo::Current() {
@@ -95,7 +94,7 @@ league::PlayerRecord* PlayerInfo::Current() {
 
 void PlayerInfo::SetStat(int row, const std::string& caption, const std::string& value) {
   form_.GetLabel(StatCaptionName(row)).SetCaption(caption);
-  form_.GetLabel(kStatValues[static_cast<std::size_t>(row)]).SetCaption(value);
+  form_.GetLabel(ctl::kStatValues[static_cast<std::size_t>(row)]).SetCaption(value);
 }
 
 void PlayerInfo::Load() {
@@ -108,31 +107,32 @@ void PlayerInfo::Load() {
   };
   const auto number = [](long long v) { return std::to_string(v); };
 
-  label("Label1").SetCaption(league::ToScreen(league::Condense(p.PlayerName.Raw()) + " (" +
-                                              league::Condense(team.TeamName.Raw()) + ")"));
-  label("lblExp").SetCaption(league::IsSet(p.Rookie) ? "Rookie" : "Veteran");
-  label("lblPos").SetCaption(std::string(league::PositionCode(p.Position)));
-  label("lblNum").SetCaption(number(p.Number));
-  label("lblHD").SetCaption(p.Hand != 0 ? "R" : "L");
-  label("lblHgt").SetCaption(FormatHeight(p.Height));
-  label("lblWgt").SetCaption(number(p.Weight));
-  label("lblAge").SetCaption(number(p.Age));
-  label("lblSts").SetCaption(Availability(p));
-  label("lblCon").SetCaption(number(p.Condition == 0 ? 100 : p.Condition));
-  label("lblContract").SetCaption(number(p.Contract));
-  label("lblSalary").SetCaption(FormatThousands(ShownSalary(p, session_.League.FarmSalaryGames)));
-  label("lblBirthplace").SetCaption(league::Show(p.Birthplace));
+  label(ctl::kTitle)
+      .SetCaption(league::ToScreen(league::Condense(p.PlayerName.Raw()) + " (" +
+                                   league::Condense(team.TeamName.Raw()) + ")"));
+  label(ctl::kExperience).SetCaption(league::IsSet(p.Rookie) ? "Rookie" : "Veteran");
+  label(ctl::kPos).SetCaption(std::string(league::PositionCode(p.Position)));
+  label(ctl::kNum).SetCaption(number(p.Number));
+  label(ctl::kHD).SetCaption(p.Hand != 0 ? "R" : "L");
+  label(ctl::kHgt).SetCaption(FormatHeight(p.Height));
+  label(ctl::kWgt).SetCaption(number(p.Weight));
+  label(ctl::kAge).SetCaption(number(p.Age));
+  label(ctl::kSts).SetCaption(Availability(p));
+  label(ctl::kCon).SetCaption(number(p.Condition == 0 ? 100 : p.Condition));
+  label(ctl::kContract).SetCaption(number(p.Contract));
+  label(ctl::kSalary).SetCaption(FormatThousands(ShownSalary(p, session_.League.FarmSalaryGames)));
+  label(ctl::kBirthplace).SetCaption(league::Show(p.Birthplace));
 
   for (int k = 0; k < league::kSkillCount; ++k) {
     const int skill = p.Skills[static_cast<std::size_t>(k)];
-    label("lblSkill", k).SetCaption(skill == kNoValue ? "n/a" : number(skill));
+    label(ctl::kSkills, k).SetCaption(skill == kNoValue ? "n/a" : number(skill));
   }
-  label("lblSkill", league::kSkillCount).SetCaption(number(ratings::Overall(p)));
+  label(ctl::kSkills, league::kSkillCount).SetCaption(number(ratings::Overall(p)));
 
   // Built afresh from the skater's captions, so a skater after a goalie looks right.
   for (int row = 0; row < kStatCount; ++row) {
     label(StatCaptionName(row)).SetVisible(true);
-    label(kStatValues[static_cast<std::size_t>(row)]).SetVisible(true);
+    label(ctl::kStatValues[static_cast<std::size_t>(row)]).SetVisible(true);
   }
   if (p.Position != league::kGoalie) {
     const int goals = p.GoalsOrGoaliePim, shots = p.ShotsOrShotsAgainst;
@@ -170,13 +170,13 @@ void PlayerInfo::Load() {
   SetStat(7, "As", number(p.Assists));
   SetStat(8, "SO", number(p.PPGoalsOrShutouts));
   SetStat(kGtRow, "", "");
-  label(kStatValues[kGtRow]).SetVisible(false);
+  label(ctl::kStatValues[kGtRow]).SetVisible(false);
   SetStat(10, "Shots", number(shots));
   SetStat(11, "Sv%", savePct);
   label(StatCaptionName(kHitsRow)).SetVisible(false);
-  label(kStatValues[kHitsRow]).SetVisible(false);
-  label("lblSkill", 9).SetCaption("N/A");
-  label("lblSkill", 10).SetCaption("N/A");
+  label(ctl::kStatValues[kHitsRow]).SetVisible(false);
+  label(ctl::kSkills, 9).SetCaption("N/A");
+  label(ctl::kSkills, 10).SetCaption("N/A");
 }
 
 void PlayerInfo::Release() {

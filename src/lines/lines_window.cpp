@@ -5,11 +5,14 @@
 #include "lines/auto_lines.h"
 #include "lines/line_grid.h"
 #include "lines/lines_file.h"
+#include "lines/lines_window_controls.h"
 #include "ratings/ratings.h"
 
 namespace lines {
 
 namespace {
+
+namespace ctl = lines_window_controls;
 
 constexpr const char* kTitle = "Edit Lines";
 using league::kFitDressed;
@@ -63,28 +66,25 @@ Lines::Lines(app::Session& session, ui::Form& form, ui::Toolkit& toolkit)
     : session_(session),
       form_(form),
       toolkit_(toolkit),
-      title_(form.GetLabel("Label6")),
-      list_(form.GetTable("List2")),
-      optEven_(form.GetOption("optEven")),
-      optPP_(form.GetOption("optPP")),
-      optPK_(form.GetOption("optPK")),
-      assignedTo_(form.GetLabel("lblPlyrStat", 17)),
-      lineString_(form.GetLabel("lblLineString")),
-      txtPos_(form.GetText("txtPos")),
-      txtAge_(form.GetText("txtAge")),
-      txtHand_(form.GetText("txtHand")),
-      txtName_(form.GetText("txtName")),
-      txtOverall_(form.GetText("txtOverall")),
-      txtLnOverall_(form.GetText("txtLnOverall")) {
+      title_(form.GetLabel(ctl::kTitle)),
+      list_(form.GetTable(ctl::kList)),
+      optEven_(form.GetOption(ctl::kEven)),
+      optPP_(form.GetOption(ctl::kPowerPlay)),
+      optPK_(form.GetOption(ctl::kPenaltyKill)),
+      assignedTo_(form.GetLabel(ctl::kAssignedCaption, ctl::kAssignedCaptionIndex)),
+      lineString_(form.GetLabel(ctl::kAssignments)),
+      panel_(app::BindPlayerPanel(form)),
+      txtLnOverall_(form.GetText(ctl::kAverageOverall)) {
+  static_assert(ctl::kPlaceCount == kCells && ctl::kGlanceRowCount == kUnitRows);
   form_.SetCaption(kTitle);
-  form_.GetLabel("Label8").SetCaption("Select Player");
-  form_.GetLabel("Label3").SetCaption("Goalie");
-  form_.GetLabel("Label4").SetCaption("Extra Skaters");
-  form_.GetLabel("lblLineFocus").SetCaption("Line Average");
+  form_.GetLabel(ctl::kListCaption).SetCaption("Select Player");
+  form_.GetLabel(ctl::kGoalieCaption).SetCaption("Goalie");
+  form_.GetLabel(ctl::kExtraCaption).SetCaption("Extra Skaters");
+  form_.GetLabel(ctl::kAverageCaption).SetCaption("Line Average");
   assignedTo_.SetCaption("Assigned to");
   lineString_.SetCaption(kNoAssignments);
   lineString_.SetToolTip(kNotationTip);
-  txtName_.SetVisible(false);
+  panel_.Name.SetVisible(false);
 
   // Name, position, overall rating and the number of places he holds; rows
   // leave by drag and drop for the places.
@@ -94,8 +94,8 @@ Lines::Lines(app::Session& session, ui::Form& form, ui::Toolkit& toolkit)
   list_.OnDblClick = [this] { ListDblClick(); };
   title_.OnClick = [this] { TitleClick(); };
 
-  for (int i = 0; i < 5; ++i) {
-    auto& filter = form_.GetCheck("Check1", i);
+  for (int i = 0; i < ctl::kFilterCount; ++i) {
+    auto& filter = form_.GetCheck(ctl::kFilters, i);
     filter.SetCaption(kFilterCaptions[static_cast<std::size_t>(i)]);
     filter.SetValue(true);
     filter.OnClick = [this] { AddPlayers(); };
@@ -112,18 +112,18 @@ Lines::Lines(app::Session& session, ui::Form& form, ui::Toolkit& toolkit)
   optPP_.OnClick = [this] { ShowView(View::PowerPlay); };
   optPK_.OnClick = [this] { ShowView(View::PenaltyKill); };
 
-  for (int i = 0; i < 4; ++i) {
-    auto& unitTitle = form_.GetLabel("Label1", i);
+  for (int i = 0; i < ctl::kUnitCount; ++i) {
+    auto& unitTitle = form_.GetLabel(ctl::kUnitTitles, i);
     unitTitle.SetCaption("Even Strength Line " + std::to_string(i + 1));
     unitTitles_[static_cast<std::size_t>(i)] = &unitTitle;
   }
-  for (int i = 0; i < 10; ++i) {
-    auto& caption = form_.GetLabel("Label2", i);
+  for (int i = 0; i < ctl::kPositionCaptionCount; ++i) {
+    auto& caption = form_.GetLabel(ctl::kPositionCaptions, i);
     caption.SetCaption(kFiveCaptions[static_cast<std::size_t>(i % 5)]);
     positionCaptions_[static_cast<std::size_t>(i)] = &caption;
   }
   for (int n = 0; n < kCells; ++n) {
-    auto& cell = form_.GetLabel("lblPlayer", n);
+    auto& cell = form_.GetLabel(ctl::kPlaces, n);
     cell.SetBold(true);
     cell.OnClick = [this, n] { CellClick(n); };
     cell.OnKeyDown = [this, n](int key) { CellKey(n, key); };
@@ -133,33 +133,33 @@ Lines::Lines(app::Session& session, ui::Form& form, ui::Toolkit& toolkit)
     };
     cell.OnDropLabel = [this, n](ui::Label& source) { DropPlace(n, source); };
     cells_[static_cast<std::size_t>(n)] = &cell;
-    positionMarks_[static_cast<std::size_t>(n)] = &form_.GetLabel("lblPlayerPos", n);
+    positionMarks_[static_cast<std::size_t>(n)] = &form_.GetLabel(ctl::kPlaceMarks, n);
   }
-  for (int k = 0; k < 4; ++k)
-    unitStrength_[static_cast<std::size_t>(k)] = &form_.GetLabel("lblUnitStrength", k);
-  form_.GetLabel("lblGlance").SetCaption("Units at a Glance");
-  const char* const glanceColumns[] = {"Unit", "OV", "OF", "DF", "Overall"};
-  for (int c = 0; c < 5; ++c) form_.GetLabel("lblGlanceColumn", c).SetCaption(glanceColumns[c]);
+  for (int k = 0; k < ctl::kUnitCount; ++k)
+    unitStrength_[static_cast<std::size_t>(k)] = &form_.GetLabel(ctl::kUnitStrengths, k);
+  form_.GetLabel(ctl::kGlanceCaption).SetCaption("Units at a Glance");
+  const char* const glanceColumns[ctl::kGlanceColumnCount] = {"Unit", "OV", "OF", "DF", "Overall"};
+  for (int c = 0; c < ctl::kGlanceColumnCount; ++c)
+    form_.GetLabel(ctl::kGlanceColumns, c).SetCaption(glanceColumns[c]);
   const auto codes = LineCodes();
   for (int r = 0; r < kUnitRows; ++r) {
     auto& row = glance_[static_cast<std::size_t>(r)];
-    row = {&form_.GetLabel("lblUnitCode", r), &form_.GetLabel("lblUnitOV", r),
-           &form_.GetLabel("lblUnitOF", r), &form_.GetLabel("lblUnitDF", r),
-           &form_.GetLabel("lblUnitBar", r)};
+    row = {&form_.GetLabel(ctl::kUnitCodes, r), &form_.GetLabel(ctl::kUnitOverall, r),
+           &form_.GetLabel(ctl::kUnitOffence, r), &form_.GetLabel(ctl::kUnitDefence, r),
+           &form_.GetLabel(ctl::kUnitBars, r)};
     row.Code->SetCaption(codes[static_cast<std::size_t>(r)]);
   }
   for (int k = 0; k < league::kSkillCount; ++k) {
-    txtRating_[static_cast<std::size_t>(k)] = &form_.GetText("txtRating", k);
-    auto& average = form_.GetText("txtLnAvgRating", k);
+    auto& average = form_.GetText(ctl::kAverageSkills, k);
     average.SetLocked(true);  // nothing reads the averages back
     txtLnAvgRating_[static_cast<std::size_t>(k)] = &average;
   }
   txtLnOverall_.SetLocked(true);
 
-  auto& cmdAuto = form_.GetButton("cmdAuto");
-  auto& cmdLoad = form_.GetButton("cmdLoadLines");
-  auto& cmdSave = form_.GetButton("cmdSaveLines");
-  auto& cmdExit = form_.GetButton("cmdExit");
+  auto& cmdAuto = form_.GetButton(ctl::kAuto);
+  auto& cmdLoad = form_.GetButton(ctl::kLoadLines);
+  auto& cmdSave = form_.GetButton(ctl::kSaveLines);
+  auto& cmdExit = form_.GetButton(ctl::kExit);
   cmdAuto.SetCaption("Auto");
   cmdLoad.SetCaption("Load Lines");
   cmdSave.SetCaption("Save Lines");
@@ -168,8 +168,8 @@ Lines::Lines(app::Session& session, ui::Form& form, ui::Toolkit& toolkit)
   cmdLoad.OnClick = [this] { LoadLinesClick(); };
   cmdSave.OnClick = [this] { SaveLinesClick(); };
   cmdExit.OnClick = [this] { ExitClick(); };
-  auto& cmdUndo = form_.GetButton("cmdUndo");
-  auto& cmdRedo = form_.GetButton("cmdRedo");
+  auto& cmdUndo = form_.GetButton(ctl::kUndo);
+  auto& cmdRedo = form_.GetButton(ctl::kRedo);
   cmdUndo.SetCaption("Undo");
   cmdRedo.SetCaption("Redo");
   cmdUndo.OnClick = [this] { UndoClick(); };
@@ -262,7 +262,7 @@ void Lines::ShowPlayer(int p) {
   const auto& player = Player(p);
   if (player.IsEmpty()) return;
   lineString_.SetCaption(assignmentText_[static_cast<std::size_t>(p)]);
-  app::ShowPlayerPanel(player, txtName_, txtPos_, txtAge_, txtHand_, txtRating_, txtOverall_);
+  panel_.Show(player);
 }
 
 void Lines::FocusLine(int row) {
@@ -616,8 +616,8 @@ void Lines::GridReplaced() {
 }
 
 void Lines::ShowUndoState() {
-  form_.GetButton("cmdUndo").SetEnabled(undo_.CanUndo());
-  form_.GetButton("cmdRedo").SetEnabled(undo_.CanRedo());
+  form_.GetButton(ctl::kUndo).SetEnabled(undo_.CanUndo());
+  form_.GetButton(ctl::kRedo).SetEnabled(undo_.CanRedo());
 }
 
 void Lines::AutoClick() {

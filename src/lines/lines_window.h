@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/player_panel.h"
 #include "app/session.h"
 #include "app/undo_stack.h"
 #include "league/records.h"
@@ -111,12 +112,7 @@ class Lines {
   std::array<GlanceRow, 12> glance_{};
   ui::Label& assignedTo_;
   ui::Label& lineString_;
-  ui::TextBox& txtPos_;
-  ui::TextBox& txtAge_;
-  ui::TextBox& txtHand_;
-  ui::TextBox& txtName_;
-  ui::TextBox& txtOverall_;
-  std::array<ui::TextBox*, league::kSkillCount> txtRating_{};
+  app::PlayerPanel panel_;
   std::array<ui::TextBox*, league::kSkillCount> txtLnAvgRating_{};
   ui::TextBox& txtLnOverall_;
 

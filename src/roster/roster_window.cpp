@@ -7,11 +7,14 @@
 #include "league/text.h"
 #include "ratings/ratings.h"
 #include "roster/auto_roster.h"
+#include "roster/roster_window_controls.h"
 #include "roster/transfer.h"
 
 namespace roster {
 
 namespace {
+
+namespace ctl = roster_window_controls;
 
 constexpr const char* kEditRoster = "Edit Roster";
 // Counts that break a rule: a light red that reads on the dark backgrounds.
@@ -35,18 +38,16 @@ Roster::Roster(app::Session& session, ui::Form& form, ui::Toolkit& toolkit)
     : session_(session),
       form_(form),
       toolkit_(toolkit),
-      protect_(form.GetCheck("chkProtect")),
-      title_(form.GetLabel("Label1")),
-      status_(form.GetLabel("Label5")),
-      name_(form.GetText("txtName")),
-      pos_(form.GetText("txtPos")),
-      age_(form.GetText("txtAge")),
-      hand_(form.GetText("txtHand")),
-      overall_(form.GetText("txtOverall")),
-      undo_(form.GetButton("cmdUndo")),
-      redo_(form.GetButton("cmdRedo")) {
-  for (int k = 0; k < 3; ++k) {
-    auto& list = form.GetTable("list1", k);
+      protect_(form.GetCheck(ctl::kProtect)),
+      title_(form.GetLabel(ctl::kTitle)),
+      status_(form.GetLabel(ctl::kStatus)),
+      panel_(app::BindPlayerPanel(form)),
+      undo_(form.GetButton(ctl::kUndo)),
+      redo_(form.GetButton(ctl::kRedo)) {
+  static_assert(ctl::kListCount == 3 && ctl::kFilterCount == kPositions &&
+                ctl::kCountCount == kProCount + 1);
+  for (int k = 0; k < ctl::kListCount; ++k) {
+    auto& list = form.GetTable(ctl::kLists, k);
     list.SetColumns({"#", "Name", "Pos", "OV", "Status"});
     list.Configure(true, true);
     list.SortBy(kNameColumn, true);
@@ -58,28 +59,28 @@ Roster::Roster(app::Session& session, ui::Form& form, ui::Toolkit& toolkit)
     lists_[static_cast<std::size_t>(k)] = &list;
   }
   for (int k = 0; k < kPositions; ++k) {
-    auto& filter = form.GetCheck("Check1", k);
+    auto& filter = form.GetCheck(ctl::kFilters, k);
     filter.OnClick = [this] { ListPlayers(); };
     filters_[static_cast<std::size_t>(k)] = &filter;
   }
   protect_.OnClick = [this] { ListPlayers(); };
-  for (int b = 0; b < 4; ++b) form.GetButton("cmdMovePlayer", b).OnClick = [this, b] { Move(b); };
-  form.GetButton("cmdAuto").OnClick = [this] { Auto(); };
-  form.GetButton("cmdExit").OnClick = [this] { Exit(); };
+  for (int b = 0; b < ctl::kMoveCount; ++b)
+    form.GetButton(ctl::kMove, b).OnClick = [this, b] { Move(b); };
+  form.GetButton(ctl::kAuto).OnClick = [this] { Auto(); };
+  form.GetButton(ctl::kExit).OnClick = [this] { Exit(); };
   undo_.OnClick = [this] { Undo(); };
   redo_.OnClick = [this] { Redo(); };
-  name_.OnKeyPress = [this](int key) {
+  panel_.Name.OnKeyPress = [this](int key) {
     if (key == ui::kKeyEnter) NameEnter();
   };
   for (int k = 0; k < league::kSkillCount; ++k) {
-    auto& box = form.GetText("txtRating", k);
+    auto& box = *panel_.Skills[static_cast<std::size_t>(k)];
     box.OnKeyPress = [this, k](int key) {
       if (key == ui::kKeyEnter) RatingEnter(k);
     };
     box.OnLostFocus = [this] {
       if (playerShown_) ShowPlayer(session_.CurrentPlayer);
     };
-    ratings_[static_cast<std::size_t>(k)] = &box;
   }
   form.OnUnload = [this] { Unload(); };
   form.OnQueryUnload = [this] { return Leave(); };
@@ -95,11 +96,10 @@ league::PlayerRecord* Roster::Current() {
 
 void Roster::Load() {
   form_.SetCaption("Set Game Roster");
-  form_.GetButton("cmdAdd").SetVisible(false);
+  form_.GetButton(ctl::kAdd).SetVisible(false);
   for (auto* filter : filters_) filter->SetValue(true);
   // Every panel box is read-only until a skater is shown.
-  for (ui::TextBox* box : {&name_, &pos_, &age_, &hand_, &overall_}) box->SetLocked(true);
-  for (auto* box : ratings_) box->SetLocked(true);
+  panel_.SetLocked(true);
   ResetFlags(Slot(), work_);
   const auto team = static_cast<std::size_t>(session_.CurrentTeam);
   title_.SetCaption("Roster of the " + league::Show(session_.Teams[team].TeamName));
@@ -183,7 +183,7 @@ void Roster::ShowCounts() {
   };
   for (int k = 0; k <= kProCount; ++k) {
     const Rule& rule = rules[k];
-    auto& label = form_.GetLabel("lblCount", k);
+    auto& label = form_.GetLabel(ctl::kCounts, k);
     label.SetCaption(std::string(rule.caption) + " " + std::to_string(rule.value) + "/" +
                      std::to_string(rule.target));
     label.SetColor(rule.broken ? kBroken : ui::kWhite);
@@ -200,8 +200,8 @@ void Roster::ShowCounts() {
   } marks[] = {{"Protected F", protectedNow.Forwards, limits.Forwards, "Protected forwards"},
                {"D", protectedNow.Defence, limits.Defence, "Protected defencemen"},
                {"G", protectedNow.Goalies, limits.Goalies, "Protected goalies"}};
-  for (int k = 0; k < 3; ++k) {
-    auto& label = form_.GetLabel("lblProtected", k);
+  for (int k = 0; k < ctl::kProtectedCountCount; ++k) {
+    auto& label = form_.GetLabel(ctl::kProtectedCounts, k);
     label.SetVisible(marking);
     label.SetCaption(std::string(marks[k].caption) + " " + std::to_string(marks[k].value) + "/" +
                      std::to_string(marks[k].limit));
@@ -368,19 +368,19 @@ void Roster::ShowPlayer(int place) {
   const auto& player = Slot().Places[static_cast<std::size_t>(place)];
   if (player.IsEmpty()) return;
   playerShown_ = true;
-  app::ShowPlayerPanel(player, name_, pos_, age_, hand_, ratings_, overall_);
+  panel_.Show(player);
   // What the box holds now, as the toolkit gives it back (a NUL comes back as a blank).
   shownPlace_ = place;
-  shownName_ = name_.Text();
+  shownName_ = panel_.Name.Text();
 }
 
 void Roster::RatingEnter(int skill) {
   auto* player = playerShown_ ? Current() : nullptr;
   if (!player) return;
-  const double value = LeadingNumber(ratings_[static_cast<std::size_t>(skill)]->Text());
+  const double value = LeadingNumber(panel_.Skills[static_cast<std::size_t>(skill)]->Text());
   if (value >= 15 && value < 100)
     player->Skills[static_cast<std::size_t>(skill)] = static_cast<league::Byte>(value);
-  overall_.SetText(std::to_string(ratings::Overall(*player)));
+  panel_.Overall.SetText(std::to_string(ratings::Overall(*player)));
 }
 
 void Roster::NameEnter() {
@@ -389,7 +389,7 @@ void Roster::NameEnter() {
   if (!player) return;
   // While the box still shows this player's name it stands for the stored
   // bytes, which the screen cannot always carry: they stay as they are.
-  const std::string text = name_.Text();
+  const std::string text = panel_.Name.Text();
   if (text != shownName_ || shownPlace_ != session_.CurrentPlayer)
     player->PlayerName.Store(league::FromScreen(text));
   ListPlayers();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/player_panel.h"
 #include "app/session.h"
 #include "app/undo_stack.h"
 #include "roster/roster_model.h"
@@ -110,12 +111,7 @@ class Roster {
   ui::Toggle& protect_;
   ui::Label& title_;
   ui::Label& status_;
-  ui::TextBox& name_;
-  ui::TextBox& pos_;
-  ui::TextBox& age_;
-  ui::TextBox& hand_;
-  std::array<ui::TextBox*, league::kSkillCount> ratings_{};
-  ui::TextBox& overall_;
+  app::PlayerPanel panel_;
   ui::Button& undo_;
   ui::Button& redo_;
 

@@ -8,10 +8,13 @@
 #include <tuple>
 #include <vector>
 
+#include "app/about_box_controls.h"
 #include "app/session.h"
 #include "support/fake_ui.h"
 
 namespace {
+
+namespace ctl = app::about_box_controls;
 
 using app::RegistryRoot;
 
@@ -80,7 +83,7 @@ class FakeStarter : public app::ProgramStarter {
 class AboutTest : public ::testing::Test {
  protected:
   AboutTest() : about(form, toolkit, registry, starter) {}
-  test::FakeForm form;
+  test::FakeForm form{ctl::kControls};
   test::FakeToolkit toolkit;
   FakeRegistry registry;
   FakeStarter starter;
@@ -90,23 +93,24 @@ class AboutTest : public ::testing::Test {
 TEST_F(AboutTest, LoadShowsTitleAndVersion) {
   about.Load();
   EXPECT_EQ(form.caption, "About Rink Desk");
-  EXPECT_EQ(form.GetLabel("lblTitle").caption, "Rink Desk");
-  EXPECT_EQ(form.GetLabel("lblVersion").caption, "Version 1.0.0");
-  EXPECT_EQ(form.GetLabel("lblBeta").caption, "Beta Built 10 Aug 2002");
-  for (const char* label : {"Label1", "lblDescription", "lblDisclaimer"})
+  EXPECT_EQ(form.GetLabel(ctl::kTitle).caption, "Rink Desk");
+  EXPECT_EQ(form.GetLabel(ctl::kVersion).caption, "Version 1.0.0");
+  EXPECT_EQ(form.GetLabel(ctl::kBeta).caption, "Beta Built 10 Aug 2002");
+  for (const std::string_view label : {ctl::kCredit, ctl::kCopyright, ctl::kDisclaimer})
     EXPECT_FALSE(form.GetLabel(label).caption.empty()) << label;
-  EXPECT_NE(form.GetLabel("Label1").caption.find("the Rink Desk developers"), std::string::npos);
+  EXPECT_NE(form.GetLabel(ctl::kCredit).caption.find("the Rink Desk developers"),
+            std::string::npos);
 }
 
 TEST_F(AboutTest, OkClosesAndTheIconThanks) {
   about.Load();
-  form.GetLabel("picIcon").Click();
+  form.GetLabel(ctl::kIcon).Click();
   ASSERT_EQ(toolkit.messages.size(), 1u);
   EXPECT_EQ(toolkit.messages[0].title, "Thank You");
   EXPECT_EQ(toolkit.messages[0].buttons, ui::Buttons::Ok);
   EXPECT_NE(toolkit.messages[0].text.find('\n'), std::string::npos);  // several lines
   EXPECT_FALSE(form.closed);
-  form.GetButton("cmdOK").Click();
+  form.GetButton(ctl::kOk).Click();
   EXPECT_TRUE(form.closed);
 }
 
@@ -174,10 +178,10 @@ TEST_F(AboutTest, SystemInfoFollowsTheRegistryThenTheDesktopsTools) {
     start.files = c.files;
     start.onPath = c.onPath;
     start.startWorks = c.startWorks;
-    test::FakeForm f;
+    test::FakeForm f{ctl::kControls};
     test::FakeToolkit t;
     app::AboutORB box(f, t, reg, start);
-    f.GetButton("cmdSysInfo").Click();
+    f.GetButton(ctl::kSysInfo).Click();
     EXPECT_EQ(start.started, c.started);
     EXPECT_EQ(reg.opened, c.opened);
     EXPECT_EQ(reg.openKeys, 0);  // every key opened was closed

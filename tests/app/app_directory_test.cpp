@@ -12,12 +12,15 @@
 #include <string>
 
 #include "app/main_window.h"
+#include "app/main_window_controls.h"
 #include "app/session.h"
 #include "sample_league.h"
 #include "support/fake_ui.h"
 #include "support/temp_dir.h"
 
 namespace {
+
+namespace ctl = app::main_window_controls;
 
 namespace fs = std::filesystem;
 using app::Environment;
@@ -287,7 +290,7 @@ TEST(AppDirectoryOnDiskTest, FirstStartOfAnInstalledProgramOpensTheSampleLeague)
   EXPECT_TRUE(fs::is_empty(exe));
 
   app::Session session(dir->Folder);
-  test::FakeForm form;
+  test::FakeForm form{ctl::kControls};
   test::FakeToolkit toolkit;
   app::Main main(session, form, toolkit);
   class FreeLock : public app::InstanceLock {

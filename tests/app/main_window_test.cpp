@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/instance_lock.h"
+#include "app/main_window_controls.h"
 #include "app/session.h"
 #include "app/working_copies.h"
 #include "league/codecs.h"
@@ -21,6 +22,8 @@
 #include "support/temp_dir.h"
 
 namespace {
+
+namespace ctl = app::main_window_controls;
 
 namespace fs = std::filesystem;
 using ui::WindowId;
@@ -73,11 +76,11 @@ class MainWindowTest : public ::testing::Test {
     FakeLock lock(lockFree);
     return main.StartUp(lock, [this] { ++shown; });
   }
-  test::FakeList& Divs(int c) { return form.GetList("lstDivs", c); }
-  test::FakeList& Teams(int c) { return form.GetList("lstTeams", c); }
+  test::FakeList& Divs(int c) { return form.GetList(ctl::kDivisions, c); }
+  test::FakeList& Teams(int c) { return form.GetList(ctl::kTeams, c); }
 
   test::TempDir dir;
-  test::FakeForm form;
+  test::FakeForm form{ctl::kControls};
   test::FakeToolkit toolkit;
   app::Session session;
   app::Main main;
@@ -114,13 +117,16 @@ TEST_F(MainWindowTest, PointerFileLeagueLoadsWithoutAWord) {
   EXPECT_EQ(session.LeagueBase, base.string());
   EXPECT_EQ(session.LeagueTitle, "Alpha");
   EXPECT_EQ(form.caption, base.string());
-  EXPECT_EQ(form.GetLabel("Label3").caption, league::Show(session.League.LeagueName));
-  EXPECT_EQ(form.GetLabel("Label1").caption, league::Show(session.League.Conferences[0].ConfName));
-  EXPECT_EQ(form.GetLabel("Label2").caption, league::Show(session.League.Conferences[1].ConfName));
+  EXPECT_EQ(form.GetLabel(ctl::kLeagueName).caption, league::Show(session.League.LeagueName));
+  EXPECT_EQ(form.GetLabel(ctl::kConferenceNames[0]).caption,
+            league::Show(session.League.Conferences[0].ConfName));
+  EXPECT_EQ(form.GetLabel(ctl::kConferenceNames[1]).caption,
+            league::Show(session.League.Conferences[1].ConfName));
   EXPECT_GT(Teams(0).Count() + Teams(1).Count(), 0);
-  for (const char* name : app::kAdminMenus) EXPECT_FALSE(form.GetMenu(name).visible) << name;
-  for (const char* name : {app::kMenuLoad, app::kMenuExit, app::kMenuViewTeam, app::kMenuSetRoster,
-                           app::kMenuSetLines, app::kMenuAbout})
+  for (const std::string_view name : ctl::kAdminMenus)
+    EXPECT_FALSE(form.GetMenu(name).visible) << name;
+  for (const std::string_view name : {ctl::kMenuLoad, ctl::kMenuExit, ctl::kMenuViewTeam,
+                                      ctl::kMenuSetRoster, ctl::kMenuSetLines, ctl::kMenuAbout})
     EXPECT_TRUE(form.GetMenu(name).visible) << name;
 }
 
@@ -226,7 +232,7 @@ TEST_F(MainWindowTest, ThePointerFileKeepsAnyLeaguePath) {
     const std::string written = all.substr(0, all.find("\r\n") + 2);
     EXPECT_EQ(written, c.quoted ? "\"" + base.string() + "\"\r\n" : base.string() + "\r\n");
 
-    test::FakeForm startForm;
+    test::FakeForm startForm{ctl::kControls};
     test::FakeToolkit startToolkit;
     app::Session started(dir.Path());
     app::Main startMain(started, startForm, startToolkit);
@@ -304,7 +310,7 @@ class MainListsTest : public MainWindowTest {
     }
     return selected;
   }
-  std::string Status() { return form.GetLabel(app::kCurrentTeamLabel).caption; }
+  std::string Status() { return form.GetLabel(ctl::kCurrentTeam).caption; }
 
   void SetUp() override {
     session.League = app::DefaultLeague();
@@ -343,7 +349,7 @@ TEST_F(MainListsTest, LoadSelectsTheFirstDivisionsAndOnlyTheCurrentTeam) {
   EXPECT_EQ(SelectedTeams(), (std::vector<int>{3}));
   EXPECT_EQ(Status(), "Current team: Eagles");
   EXPECT_EQ(form.caption, session.LeagueBase);
-  EXPECT_EQ(form.GetLabel("Label1").caption, "EASTERN     ");
+  EXPECT_EQ(form.GetLabel(ctl::kConferenceNames[0]).caption, "EASTERN     ");
 }
 
 TEST_F(MainListsTest, EmptySecondConferenceLeavesTheFirstConferencesTeamCurrent) {
@@ -447,13 +453,13 @@ TEST_F(MainListsTest, RenameStoresTwentyFiveCharacters) {
   for (const auto& c : cases) {
     session.League.LeagueName.Store("Mini League");
     session.LeagueChanged = false;
-    form.GetLabel("Label3").caption = "Mini League              ";
+    form.GetLabel(ctl::kLeagueName).caption = "Mini League              ";
     toolkit.inputs = {c.answer};
-    form.GetLabel("Label3").DblClick();
+    form.GetLabel(ctl::kLeagueName).DblClick();
     EXPECT_EQ(toolkit.inputPrompts.back(),
               std::make_pair(std::string("New League Name"), std::string("Change League Name")));
     EXPECT_EQ(session.League.LeagueName.Raw(), c.stored) << c.answer;
-    EXPECT_EQ(form.GetLabel("Label3").caption, c.stored) << c.answer;
+    EXPECT_EQ(form.GetLabel(ctl::kLeagueName).caption, c.stored) << c.answer;
     EXPECT_EQ(session.LeagueChanged, c.changed) << c.answer;
   }
 }
@@ -483,7 +489,7 @@ TEST_F(MainLoadedTest, TeamCommandsLoadSlotZeroAndOpenTheirWindows) {
   main.SetGameRoster();
   main.SetLines();
   main.ViewTeam();
-  form.GetMenu(app::kMenuAbout).Click();
+  form.GetMenu(ctl::kMenuAbout).Click();
   const std::vector<std::pair<WindowId, int>> expected = {
       {WindowId::Roster, 1}, {WindowId::Lines, 0}, {WindowId::TeamView, 0}, {WindowId::About, 0}};
   EXPECT_EQ(toolkit.modals, expected);
@@ -492,7 +498,7 @@ TEST_F(MainLoadedTest, TeamCommandsLoadSlotZeroAndOpenTheirWindows) {
 }
 
 TEST_F(MainLoadedTest, ExitWithoutChangesClosesAtOnce) {
-  form.GetMenu(app::kMenuExit).Click();
+  form.GetMenu(ctl::kMenuExit).Click();
   EXPECT_TRUE(form.closed);
   EXPECT_TRUE(toolkit.messages.empty());
 }
@@ -517,7 +523,7 @@ TEST_F(MainLoadedTest, ExitAndTheCloseBoxAskToSaveAChangedLeague) {
     toolkit.messages.clear();
     Rename("Renamed League");
     toolkit.answers = {c.answer};
-    c.closeBox ? form.CloseBox() : form.GetMenu(app::kMenuExit).Click();
+    c.closeBox ? form.CloseBox() : form.GetMenu(ctl::kMenuExit).Click();
 
     ASSERT_EQ(toolkit.messages.size(), 1u);
     const auto& m = toolkit.messages[0];
@@ -553,7 +559,7 @@ TEST_F(MainLoadedTest, LoadAsksToSaveAChangedLeague) {
     toolkit.messages.clear();
     toolkit.answers = {c.answer};
     toolkit.openFiles = {second.string() + c.chosen};
-    form.GetMenu(app::kMenuLoad).Click();
+    form.GetMenu(ctl::kMenuLoad).Click();
 
     ASSERT_EQ(toolkit.messages.size(), 1u);
     EXPECT_EQ(toolkit.messages[0].text, "Save Current League?");
@@ -595,7 +601,7 @@ TEST_F(MainLoadedTest, LoadCutsFourCharactersOfTheChosenName) {
     WriteLeague(base, 4, 7);
     toolkit.messages.clear();
     toolkit.openFiles = {(dir.Path() / "odd" / c.chosen).string()};
-    form.GetMenu(app::kMenuLoad).Click();
+    form.GetMenu(ctl::kMenuLoad).Click();
     EXPECT_TRUE(toolkit.messages.empty()) << toolkit.Texts().front();
     EXPECT_EQ(session.LeagueBase, base.string());
     EXPECT_EQ(session.LeagueTitle, c.base);
@@ -604,14 +610,14 @@ TEST_F(MainLoadedTest, LoadCutsFourCharactersOfTheChosenName) {
 }
 
 TEST_F(MainLoadedTest, UnchangedLeagueIsNotAskedAboutAndCancelChangesNothing) {
-  form.GetMenu(app::kMenuLoad).Click();  // no file chosen
+  form.GetMenu(ctl::kMenuLoad).Click();  // no file chosen
   EXPECT_TRUE(toolkit.messages.empty());
   EXPECT_EQ(toolkit.openDialogs.size(), 1u);
   EXPECT_EQ(session.LeagueBase, App("First").string());
 
   Rename("Kept In Memory");
   toolkit.answers = {ui::Answer::No};
-  form.GetMenu(app::kMenuLoad).Click();
+  form.GetMenu(ctl::kMenuLoad).Click();
   EXPECT_TRUE(session.LeagueChanged);
   EXPECT_EQ(session.League.LeagueName.Raw(), "Kept In Memory           ");
   EXPECT_EQ(form.caption, App("First").string());
@@ -621,7 +627,7 @@ TEST_F(MainLoadedTest, LeagueThatCannotBeLoadedIsReportedAndThePreviousOneStays)
   Rename("Still Here");
   toolkit.answers = {ui::Answer::No};
   toolkit.openFiles = {(dir.Path() / "nowhere" / "Missing.tms").string()};
-  form.GetMenu(app::kMenuLoad).Click();
+  form.GetMenu(ctl::kMenuLoad).Click();
   ASSERT_EQ(toolkit.messages.size(), 2u);
   EXPECT_EQ(toolkit.messages[1].title, "Load League");
   EXPECT_EQ(toolkit.messages[1].icon, ui::Icon::Critical);
@@ -647,7 +653,7 @@ class MainFailingDiskTest : public ::testing::Test {
   }
   test::TempDir dir;
   test::FailingFileSystem files;
-  test::FakeForm form;
+  test::FakeForm form{ctl::kControls};
   test::FakeToolkit toolkit;
   app::Session session;
   app::Main main;
@@ -706,10 +712,10 @@ TEST_F(MainFailingDiskTest, LoadFailingPartWayShowsNoLeague) {
   EXPECT_EQ(toolkit.messages[0].title, "Load League");
   EXPECT_FALSE(session.LeagueLoaded);
   EXPECT_EQ(form.caption, app::kAppTitle);
-  EXPECT_EQ(form.GetLabel("Label3").caption, "");
+  EXPECT_EQ(form.GetLabel(ctl::kLeagueName).caption, "");
   for (int c = 0; c < 2; ++c) {
-    EXPECT_EQ(form.GetList("lstDivs", c).Count(), 0);
-    EXPECT_EQ(form.GetList("lstTeams", c).Count(), 0);
+    EXPECT_EQ(form.GetList(ctl::kDivisions, c).Count(), 0);
+    EXPECT_EQ(form.GetList(ctl::kTeams, c).Count(), 0);
   }
   main.SetLines();
   EXPECT_TRUE(toolkit.modals.empty());

@@ -12,12 +12,15 @@
 
 #include "app/instance_lock.h"
 #include "app/main_window.h"
+#include "app/main_window_controls.h"
 #include "app/session.h"
 #include "sample_league.h"
 #include "support/fake_ui.h"
 #include "support/temp_dir.h"
 
 namespace {
+
+namespace ctl = app::main_window_controls;
 
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
@@ -71,7 +74,7 @@ class RecentMenuTest : public ::testing::Test {
     FreeLock lock;
     ASSERT_TRUE(main.StartUp(lock));
   }
-  test::FakeMenu& Recent(int k) { return form.GetMenu(ui::ControlName(app::kMenuRecent, k)); }
+  test::FakeMenu& Recent(int k) { return form.GetMenu(ui::ControlName(ctl::kMenuRecent, k)); }
   Lines Captions() {
     Lines captions;
     for (int k = 0; k < app::kRecentLeagues; ++k)
@@ -85,7 +88,7 @@ class RecentMenuTest : public ::testing::Test {
   }
 
   test::TempDir dir;
-  test::FakeForm form;
+  test::FakeForm form{ctl::kControls};
   test::FakeToolkit toolkit;
   app::Session session;
   app::Main main;
@@ -155,11 +158,11 @@ TEST_F(RecentMenuTest, FileRenameLeagueAsksAsTheDoubleClickDoes) {
   std::ofstream(dir.Path() / "orb.def", std::ios::binary) << Base("A").string() << "\r\n";
   StartUp();
   toolkit.inputs = {"Renamed"};
-  form.GetMenu(app::kMenuRename).Click();
+  form.GetMenu(ctl::kMenuRename).Click();
   ASSERT_EQ(toolkit.inputPrompts.size(), 1u);
   EXPECT_EQ(toolkit.inputPrompts[0],
             std::make_pair(std::string("New League Name"), std::string("Change League Name")));
-  EXPECT_EQ(form.GetLabel("Label3").caption, "Renamed                  ");
+  EXPECT_EQ(form.GetLabel(ctl::kLeagueName).caption, "Renamed                  ");
   EXPECT_TRUE(session.LeagueChanged);
 }
 

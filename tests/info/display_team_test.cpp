@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "info/display_team_controls.h"
 #include "league/codecs.h"
 #include "league/record_file.h"
 #include "support/fake_ui.h"
 #include "support/temp_dir.h"
 
 namespace {
+
+namespace ctl = info::display_team_controls;
 
 using league::PlayerRecord;
 
@@ -138,7 +141,7 @@ class DisplayTeamTest : public ::testing::Test {
 
   test::TempDir dir;
   app::Session session{dir.Path()};
-  test::FakeForm form;
+  test::FakeForm form{ctl::kControls};
   test::FakeToolkit toolkit;
 };
 
@@ -148,72 +151,72 @@ TEST_F(DisplayTeamTest, WorkedExampleShowsEveryValue) {
   view.Load();
 
   EXPECT_EQ(form.caption, "Team Info");
-  const std::map<std::string, std::string> expected = {
-      {"lblTeam", "Comets    "},
-      {"lblConf", "Eastern     "},
-      {"lblDiv", "Atlantic  "},
-      {"lblAbbrev", "COM"},
-      {"lblOwner", "Ren\u00e9 Dupr\u00e9               "},
-      {"lblEmail", "gm@comets.example"},
-      {"lblICQ", "icq123      "},
-      {"lblArena", "Harbour Gardens               "},
-      {"lblSeats", "17500"},
-      {"lblTicket", "45"},
-      {"lblPassword", "puck      "},
-      {"lblCoach", "Mike Bench            "},
-      {"lblFarmTeam", "Springfield    "},
-      {"lblGP", "40"},
-      {"lblW", "20"},
-      {"lblL", "15"},
-      {"lblT", "5"},
-      {"lblGF", "120"},
-      {"lblGA", "110"},
-      {"lblPP", "23.4"},
-      {"lblPK", "83.0"},
-      {"lblSF", "31.5"},
-      {"lblSA", "28.7"},
-      {"lblPIM", "13.5"},
-      {"lblAvgAge", "26.0"},
-      {"lblAvgHgt", "73.0"},
-      {"lblAvgWgt", "201.5"},
-      {"lblPro", "20"},
-      {"lblFarm", "3"},
-      {"lblPros", "10"},
-      {"lblHoldout", "0"},
-      {"lblCurFin", "$1,000,000"},
-      {"lblHome", "20"},
-      {"lblRev", "$500,000"},
-      {"lblEst", "$10,000,000"},
-      {"lblGR", "42"},
-      {"lblExpGame", "$244,821"},
-      {"lblProjExp", "$10,282,500"},
-      {"lblProjBal", "$717,500"},
+  const std::map<std::string_view, std::string> expected = {
+      {ctl::kTeam, "Comets    "},
+      {ctl::kConf, "Eastern     "},
+      {ctl::kDiv, "Atlantic  "},
+      {ctl::kAbbrev, "COM"},
+      {ctl::kOwner, "Ren\u00e9 Dupr\u00e9               "},
+      {ctl::kEmail, "gm@comets.example"},
+      {ctl::kICQ, "icq123      "},
+      {ctl::kArena, "Harbour Gardens               "},
+      {ctl::kSeats, "17500"},
+      {ctl::kTicket, "45"},
+      {ctl::kPassword, "puck      "},
+      {ctl::kCoach, "Mike Bench            "},
+      {ctl::kFarmTeam, "Springfield    "},
+      {ctl::kGP, "40"},
+      {ctl::kW, "20"},
+      {ctl::kL, "15"},
+      {ctl::kT, "5"},
+      {ctl::kGF, "120"},
+      {ctl::kGA, "110"},
+      {ctl::kPP, "23.4"},
+      {ctl::kPK, "83.0"},
+      {ctl::kSF, "31.5"},
+      {ctl::kSA, "28.7"},
+      {ctl::kPIM, "13.5"},
+      {ctl::kAvgAge, "26.0"},
+      {ctl::kAvgHgt, "73.0"},
+      {ctl::kAvgWgt, "201.5"},
+      {ctl::kPro, "20"},
+      {ctl::kFarm, "3"},
+      {ctl::kPros, "10"},
+      {ctl::kHoldout, "0"},
+      {ctl::kCurFin, "$1,000,000"},
+      {ctl::kHome, "20"},
+      {ctl::kRev, "$500,000"},
+      {ctl::kEst, "$10,000,000"},
+      {ctl::kGR, "42"},
+      {ctl::kExpGame, "$244,821"},
+      {ctl::kProjExp, "$10,282,500"},
+      {ctl::kProjBal, "$717,500"},
   };
   for (const auto& [label, text] : expected) EXPECT_EQ(Shown(label), text) << label;
-  EXPECT_EQ(form.GetLabel("lblProjBal").color, ui::kWhite);
-  EXPECT_TRUE(form.GetLabel("lblTeam").bold);
+  EXPECT_EQ(form.GetLabel(ctl::kProjBal).color, ui::kWhite);
+  EXPECT_TRUE(form.GetLabel(ctl::kTeam).bold);
 
   // Fixed captions in yellow beside bold white values, and the tool tips.
-  for (const info::TeamField& field : info::TeamFields()) {
+  for (const ctl::TeamField& field : ctl::kFields) {
     EXPECT_EQ(form.GetLabel(field.CaptionName).caption, field.Caption);
     EXPECT_EQ(form.GetLabel(field.CaptionName).color, ui::kYellow);
     EXPECT_TRUE(form.GetLabel(field.Value).bold) << field.Value;
   }
-  const std::map<std::string, std::string> tips = {
-      {"lblOwner", "General Manager/Owner's name"},
-      {"lblEmail", "Owner/GM's email address."},
-      {"lblICQ", "Instant Messaging Identifier, if not email address."},
-      {"lblCoach", "Head Coach of the team."},
-      {"lblArena", "Arena Name"},
-      {"lblSeats", "Maximum arena capacity."},
-      {"lblTicket", "Average Ticket price per seat"},
-      {"lblPassword", "Lineup password"},
-      {"lblFarmTeam", "Farm Team Name"},
-      {"lblCurFin", "Current cash on hand balance"},
+  const std::map<std::string_view, std::string> tips = {
+      {ctl::kOwner, "General Manager/Owner's name"},
+      {ctl::kEmail, "Owner/GM's email address."},
+      {ctl::kICQ, "Instant Messaging Identifier, if not email address."},
+      {ctl::kCoach, "Head Coach of the team."},
+      {ctl::kArena, "Arena Name"},
+      {ctl::kSeats, "Maximum arena capacity."},
+      {ctl::kTicket, "Average Ticket price per seat"},
+      {ctl::kPassword, "Lineup password"},
+      {ctl::kFarmTeam, "Farm Team Name"},
+      {ctl::kCurFin, "Current cash on hand balance"},
   };
   for (const auto& [label, tip] : tips) EXPECT_EQ(form.GetLabel(label).toolTip, tip) << label;
-  EXPECT_EQ(form.GetLabel("Label7").toolTip, tips.at("lblICQ"));  // the IMID caption
-  EXPECT_EQ(form.GetButton("Command4").toolTip, "View Coach attributes");
+  EXPECT_EQ(form.GetLabel(ctl::kICQCaption).toolTip, tips.at(ctl::kICQ));  // the IMID caption
+  EXPECT_EQ(form.GetButton(ctl::kCoachButton).toolTip, "View Coach attributes");
 
   // Read-only: nothing written, nothing marked.
   EXPECT_FALSE(session.LeagueChanged);
@@ -231,10 +234,10 @@ TEST_F(DisplayTeamTest, DamagedTotalsShowZeroAndPercentagesComeFromTheIntegers) 
   Team().PowerPlayGoals = 201;
   info::DisplayTeam view(session, form, toolkit);
   view.Load();
-  EXPECT_EQ(Shown("lblSF"), "0.0");
-  EXPECT_EQ(Shown("lblSA"), "0.0");
-  EXPECT_EQ(Shown("lblPIM"), "0.0");
-  EXPECT_EQ(Shown("lblPP"), "100.5");
+  EXPECT_EQ(Shown(ctl::kSF), "0.0");
+  EXPECT_EQ(Shown(ctl::kSA), "0.0");
+  EXPECT_EQ(Shown(ctl::kPIM), "0.0");
+  EXPECT_EQ(Shown(ctl::kPP), "100.5");
 }
 
 // A rosters copy that cannot be read: the failure is reported, the players of
@@ -254,15 +257,16 @@ TEST_F(DisplayTeamTest, ATeamThatCannotBeReadIsReportedAndShowsNoStaleFigures) {
   EXPECT_EQ(toolkit.messages[0].icon, ui::Icon::Critical);
   EXPECT_EQ(toolkit.messages[0].text.rfind("The team could not be loaded.\n\n", 0), 0u);
   EXPECT_NE(toolkit.messages[0].text.find("swp.r"), std::string::npos) << toolkit.messages[0].text;
-  for (const char* label : {"lblPro", "lblFarm", "lblPros", "lblHoldout", "lblAvgAge", "lblAvgHgt",
-                            "lblAvgWgt", "lblExpGame", "lblProjExp", "lblProjBal"})
+  for (const std::string_view label :
+       {ctl::kPro, ctl::kFarm, ctl::kPros, ctl::kHoldout, ctl::kAvgAge, ctl::kAvgHgt, ctl::kAvgWgt,
+        ctl::kExpGame, ctl::kProjExp, ctl::kProjBal})
     EXPECT_EQ(Shown(label), "") << label;
   // What the team record itself holds is this team's and shows.
-  EXPECT_EQ(Shown("lblTeam"), "Comets    ");
-  EXPECT_EQ(Shown("lblGP"), "40");
-  EXPECT_EQ(Shown("lblCurFin"), "$1,000,000");
-  EXPECT_FALSE(form.GetButton("Command2").enabled);
-  EXPECT_FALSE(form.GetButton("Command3").enabled);
+  EXPECT_EQ(Shown(ctl::kTeam), "Comets    ");
+  EXPECT_EQ(Shown(ctl::kGP), "40");
+  EXPECT_EQ(Shown(ctl::kCurFin), "$1,000,000");
+  EXPECT_FALSE(form.GetButton(ctl::kLinesButton).enabled);
+  EXPECT_FALSE(form.GetButton(ctl::kRosterButton).enabled);
 }
 
 TEST_F(DisplayTeamTest, WithoutALeagueOnlyTheFixedCaptionsShow) {
@@ -273,8 +277,8 @@ TEST_F(DisplayTeamTest, WithoutALeagueOnlyTheFixedCaptionsShow) {
   view.Load();
 
   EXPECT_TRUE(view.TeamEmails().empty());
-  EXPECT_EQ(Shown("lblTeam"), "");
-  for (const info::TeamField& field : info::TeamFields()) {
+  EXPECT_EQ(Shown(ctl::kTeam), "");
+  for (const ctl::TeamField& field : ctl::kFields) {
     EXPECT_EQ(Shown(field.Value), "") << field.Value;
     EXPECT_EQ(Shown(field.CaptionName), field.Caption);
   }
@@ -288,23 +292,23 @@ TEST_F(DisplayTeamTest, WithoutAScheduleTheSeasonRecordIsClearedAndNothingIsProj
     view.Load();
   }
   // The stored record is shown once ...
-  EXPECT_EQ(Shown("lblGP"), "40");
-  EXPECT_EQ(Shown("lblW"), "20");
-  EXPECT_EQ(Shown("lblL"), "15");
-  EXPECT_EQ(Shown("lblT"), "5");
-  EXPECT_EQ(Shown("lblSF"), "1260.0");  // divided by 1
-  EXPECT_EQ(Shown("lblEst"), "$0,000");
-  EXPECT_EQ(Shown("lblProjExp"), "$0,000");
-  EXPECT_EQ(Shown("lblGR"), "82");
-  EXPECT_EQ(Shown("lblProjBal"), "$1,000,000");
+  EXPECT_EQ(Shown(ctl::kGP), "40");
+  EXPECT_EQ(Shown(ctl::kW), "20");
+  EXPECT_EQ(Shown(ctl::kL), "15");
+  EXPECT_EQ(Shown(ctl::kT), "5");
+  EXPECT_EQ(Shown(ctl::kSF), "1260.0");  // divided by 1
+  EXPECT_EQ(Shown(ctl::kEst), "$0,000");
+  EXPECT_EQ(Shown(ctl::kProjExp), "$0,000");
+  EXPECT_EQ(Shown(ctl::kGR), "82");
+  EXPECT_EQ(Shown(ctl::kProjBal), "$1,000,000");
   // ... but the loaded league holds zeros, unmarked, and the next opening shows them.
   EXPECT_EQ(Team().Wins + Team().Losses + Team().Ties, 0);
   EXPECT_FALSE(session.LeagueChanged);
-  test::FakeForm again;
+  test::FakeForm again{ctl::kControls};
   info::DisplayTeam reopened(session, again, toolkit);
   reopened.Load();
-  EXPECT_EQ(again.GetLabel("lblGP").caption, "0");
-  EXPECT_EQ(again.GetLabel("lblW").caption, "0");
+  EXPECT_EQ(again.GetLabel(ctl::kGP).caption, "0");
+  EXPECT_EQ(again.GetLabel(ctl::kW).caption, "0");
 }
 
 TEST_F(DisplayTeamTest, DuringThePlayoffsTheBalanceIsTheCash) {
@@ -312,11 +316,11 @@ TEST_F(DisplayTeamTest, DuringThePlayoffsTheBalanceIsTheCash) {
   session.League.PlayoffsOn = league::kTrue;
   info::DisplayTeam view(session, form, toolkit);
   view.Load();
-  EXPECT_EQ(Shown("lblEst"), "$0,000");
-  EXPECT_EQ(Shown("lblProjExp"), "$0,000");
-  EXPECT_EQ(Shown("lblExpGame"), "$244,821");
-  EXPECT_EQ(Shown("lblGR"), "42");
-  EXPECT_EQ(Shown("lblProjBal"), "$1,000,000");
+  EXPECT_EQ(Shown(ctl::kEst), "$0,000");
+  EXPECT_EQ(Shown(ctl::kProjExp), "$0,000");
+  EXPECT_EQ(Shown(ctl::kExpGame), "$244,821");
+  EXPECT_EQ(Shown(ctl::kGR), "42");
+  EXPECT_EQ(Shown(ctl::kProjBal), "$1,000,000");
 }
 
 TEST_F(DisplayTeamTest, BalanceIsRedOnlyBelowZero) {
@@ -332,12 +336,12 @@ TEST_F(DisplayTeamTest, BalanceIsRedOnlyBelowZero) {
   };
   for (const auto& c : cases) {
     Team().Cash = c.cash;
-    test::FakeForm fresh;
+    test::FakeForm fresh{ctl::kControls};
     info::DisplayTeam view(session, fresh, toolkit);
     view.Load();
-    EXPECT_EQ(fresh.GetLabel("lblProjBal").caption, c.shown) << c.cash;
-    EXPECT_EQ(fresh.GetLabel("lblProjBal").color, c.color) << c.cash;
-    EXPECT_EQ(fresh.GetLabel("lblCurFin").caption, c.shown) << c.cash;
+    EXPECT_EQ(fresh.GetLabel(ctl::kProjBal).caption, c.shown) << c.cash;
+    EXPECT_EQ(fresh.GetLabel(ctl::kProjBal).color, c.color) << c.cash;
+    EXPECT_EQ(fresh.GetLabel(ctl::kCurFin).caption, c.shown) << c.cash;
   }
 }
 
@@ -350,11 +354,11 @@ TEST_F(DisplayTeamTest, SmallAmountsShowFourDigits) {
   Team().Coach.CoachPay = 84 * 2 * 7;  // 7 dollars a game
   info::DisplayTeam view(session, form, toolkit);
   view.Load();
-  EXPECT_EQ(Shown("lblRev"), "$0,005");
-  EXPECT_EQ(Shown("lblEst"), "$0,100");  // 20 home games at 5
-  EXPECT_EQ(Shown("lblExpGame"), "$0,007");
-  EXPECT_EQ(Shown("lblProjExp"), "$0,294");  // 42 games at 7
-  EXPECT_EQ(Shown("lblProjBal"), "-$0,194");
+  EXPECT_EQ(Shown(ctl::kRev), "$0,005");
+  EXPECT_EQ(Shown(ctl::kEst), "$0,100");  // 20 home games at 5
+  EXPECT_EQ(Shown(ctl::kExpGame), "$0,007");
+  EXPECT_EQ(Shown(ctl::kProjExp), "$0,294");  // 42 games at 7
+  EXPECT_EQ(Shown(ctl::kProjBal), "-$0,194");
 }
 
 TEST_F(DisplayTeamTest, OddGamesPerTeamLeaveHalfAHomeGame) {
@@ -364,10 +368,10 @@ TEST_F(DisplayTeamTest, OddGamesPerTeamLeaveHalfAHomeGame) {
   Team().GateRevenue = 333333;
   info::DisplayTeam view(session, form, toolkit);
   view.Load();
-  EXPECT_EQ(Shown("lblHome"), "20.5");
-  EXPECT_EQ(Shown("lblGR"), "41");
-  EXPECT_EQ(Shown("lblEst"), "$6,833,326");       // 20.5 x 333333 = 6833326.5, rounded down
-  EXPECT_EQ(Shown("lblProjExp"), "$10,037,678");  // 41 x 244821.43 = 10037678.57
+  EXPECT_EQ(Shown(ctl::kHome), "20.5");
+  EXPECT_EQ(Shown(ctl::kGR), "41");
+  EXPECT_EQ(Shown(ctl::kEst), "$6,833,326");       // 20.5 x 333333 = 6833326.5, rounded down
+  EXPECT_EQ(Shown(ctl::kProjExp), "$10,037,678");  // 41 x 244821.43 = 10037678.57
 }
 
 TEST_F(DisplayTeamTest, RosterScanCountsInjuredProsAndHoldoutsApart) {
@@ -383,14 +387,14 @@ TEST_F(DisplayTeamTest, RosterScanCountsInjuredProsAndHoldoutsApart) {
   Team().Coach.CoachPay = 0;
   info::DisplayTeam view(session, form, toolkit);
   view.Load();
-  EXPECT_EQ(Shown("lblPro"), "2");
-  EXPECT_EQ(Shown("lblFarm"), "1");
-  EXPECT_EQ(Shown("lblHoldout"), "1");
-  EXPECT_EQ(Shown("lblPros"), "");
-  EXPECT_EQ(Shown("lblExpGame"), "$21,000");  // (840000 + 840000 + 84000) / 84
-  EXPECT_EQ(Shown("lblAvgAge"), "25.0");
-  EXPECT_EQ(Shown("lblAvgHgt"), "72.0");
-  EXPECT_EQ(Shown("lblAvgWgt"), "200.0");
+  EXPECT_EQ(Shown(ctl::kPro), "2");
+  EXPECT_EQ(Shown(ctl::kFarm), "1");
+  EXPECT_EQ(Shown(ctl::kHoldout), "1");
+  EXPECT_EQ(Shown(ctl::kPros), "");
+  EXPECT_EQ(Shown(ctl::kExpGame), "$21,000");  // (840000 + 840000 + 84000) / 84
+  EXPECT_EQ(Shown(ctl::kAvgAge), "25.0");
+  EXPECT_EQ(Shown(ctl::kAvgHgt), "72.0");
+  EXPECT_EQ(Shown(ctl::kAvgWgt), "200.0");
 }
 
 TEST_F(DisplayTeamTest, EmptyCountsShowBlankButHoldoutsShowZero) {
@@ -399,20 +403,20 @@ TEST_F(DisplayTeamTest, EmptyCountsShowBlankButHoldoutsShowZero) {
   WriteProspects(0);
   info::DisplayTeam view(session, form, toolkit);
   view.Load();
-  EXPECT_EQ(Shown("lblPro"), "");
-  EXPECT_EQ(Shown("lblFarm"), "");
-  EXPECT_EQ(Shown("lblPros"), "");
-  EXPECT_EQ(Shown("lblHoldout"), "1");
+  EXPECT_EQ(Shown(ctl::kPro), "");
+  EXPECT_EQ(Shown(ctl::kFarm), "");
+  EXPECT_EQ(Shown(ctl::kPros), "");
+  EXPECT_EQ(Shown(ctl::kHoldout), "1");
   // No pro players: the averages are left as they were, blank on a new window.
-  EXPECT_EQ(Shown("lblAvgAge"), "");
-  EXPECT_EQ(Shown("lblAvgHgt"), "");
-  EXPECT_EQ(Shown("lblAvgWgt"), "");
+  EXPECT_EQ(Shown(ctl::kAvgAge), "");
+  EXPECT_EQ(Shown(ctl::kAvgHgt), "");
+  EXPECT_EQ(Shown(ctl::kAvgWgt), "");
 
   WriteRoster({});
-  test::FakeForm bare;
+  test::FakeForm bare{ctl::kControls};
   info::DisplayTeam empty(session, bare, toolkit);
   empty.Load();
-  EXPECT_EQ(bare.GetLabel("lblHoldout").caption, "0");
+  EXPECT_EQ(bare.GetLabel(ctl::kHoldout).caption, "0");
 }
 
 TEST_F(DisplayTeamTest, EmailListGivesEachTeamItsLastValidAddress) {
@@ -435,10 +439,10 @@ TEST_F(DisplayTeamTest, EmailListGivesEachTeamItsLastValidAddress) {
   for (const auto& c : cases) {
     session.Files.Remove(session.SwapFile("swp.e")).Ok();
     if (c.file != nullptr) WriteEmails(c.file);
-    test::FakeForm fresh;
+    test::FakeForm fresh{ctl::kControls};
     info::DisplayTeam view(session, fresh, toolkit);
     view.Load();
-    EXPECT_EQ(fresh.GetLabel("lblEmail").caption, c.shown) << (c.file ? c.file : "(none)");
+    EXPECT_EQ(fresh.GetLabel(ctl::kEmail).caption, c.shown) << (c.file ? c.file : "(none)");
     EXPECT_EQ(view.TeamEmails().size(), 26u);
   }
   WriteEmails("0,zero@example\r\n25,last@example\r\n26,out@example\r\n");
@@ -454,12 +458,12 @@ TEST_F(DisplayTeamTest, ConferenceOrDivisionOutsideTheLeagueShowsNoNames) {
   for (const auto& c : cases) {
     Team().Conference = static_cast<league::Byte>(c.conference);
     Team().Division = static_cast<league::Byte>(c.division);
-    test::FakeForm fresh;
+    test::FakeForm fresh{ctl::kControls};
     info::DisplayTeam view(session, fresh, toolkit);
     view.Load();
-    EXPECT_EQ(fresh.GetLabel("lblConf").caption, "") << c.conference << "/" << c.division;
-    EXPECT_EQ(fresh.GetLabel("lblDiv").caption, "") << c.conference << "/" << c.division;
-    EXPECT_EQ(fresh.GetLabel("lblTeam").caption, "Comets    ");
+    EXPECT_EQ(fresh.GetLabel(ctl::kConf).caption, "") << c.conference << "/" << c.division;
+    EXPECT_EQ(fresh.GetLabel(ctl::kDiv).caption, "") << c.conference << "/" << c.division;
+    EXPECT_EQ(fresh.GetLabel(ctl::kTeam).caption, "Comets    ");
   }
 }
 
@@ -467,7 +471,7 @@ TEST_F(DisplayTeamTest, ReturningFromTheRosterEditorRefreshesAllButTheHeader) {
   WorkedExample();
   info::DisplayTeam view(session, form, toolkit);
   view.Load();
-  ASSERT_EQ(Shown("lblProjBal"), "$717,500");
+  ASSERT_EQ(Shown(ctl::kProjBal), "$717,500");
 
   // The roster editor sends a pro to the farm and commits, as its keep would.
   toolkit.onShowModal = [&](ui::WindowId window, int argument) {
@@ -483,20 +487,20 @@ TEST_F(DisplayTeamTest, ReturningFromTheRosterEditorRefreshesAllButTheHeader) {
     Team().Cash = 2000000;
     session.LeagueChanged = true;
   };
-  form.GetButton("Command3").Click();
+  form.GetButton(ctl::kRosterButton).Click();
 
   ASSERT_EQ(toolkit.modals.size(), 1u);
   EXPECT_TRUE(view.HeaderShown());
-  EXPECT_EQ(Shown("lblTeam"), "Comets    ");
-  EXPECT_EQ(Shown("lblOwner"), "Ren\u00e9 Dupr\u00e9               ");
-  EXPECT_EQ(Shown("lblCoach"), "New Coach             ");
-  EXPECT_EQ(Shown("lblPro"), "19");
-  EXPECT_EQ(Shown("lblFarm"), "4");
+  EXPECT_EQ(Shown(ctl::kTeam), "Comets    ");
+  EXPECT_EQ(Shown(ctl::kOwner), "Ren\u00e9 Dupr\u00e9               ");
+  EXPECT_EQ(Shown(ctl::kCoach), "New Coach             ");
+  EXPECT_EQ(Shown(ctl::kPro), "19");
+  EXPECT_EQ(Shown(ctl::kFarm), "4");
   // (19,000,000 + 400,000 + 15,000 + 250,000) / 84 = 234107.14 a game.
-  EXPECT_EQ(Shown("lblExpGame"), "$234,107");
-  EXPECT_EQ(Shown("lblProjExp"), "$9,832,500");
-  EXPECT_EQ(Shown("lblCurFin"), "$2,000,000");
-  EXPECT_EQ(Shown("lblProjBal"), "$2,167,500");
+  EXPECT_EQ(Shown(ctl::kExpGame), "$234,107");
+  EXPECT_EQ(Shown(ctl::kProjExp), "$9,832,500");
+  EXPECT_EQ(Shown(ctl::kCurFin), "$2,000,000");
+  EXPECT_EQ(Shown(ctl::kProjBal), "$2,167,500");
 }
 
 TEST_F(DisplayTeamTest, LinesCloseCoachAndLabelsDoWhatTheySay) {
@@ -509,19 +513,19 @@ TEST_F(DisplayTeamTest, LinesCloseCoachAndLabelsDoWhatTheySay) {
     Team().Cash = -5;  // would show if the view refreshed
   };
 
-  form.GetButton("Command4").Click();
-  for (const info::TeamField& field : info::TeamFields()) form.GetLabel(field.Value).Click();
-  form.GetLabel("lblTeam").Click();
+  form.GetButton(ctl::kCoachButton).Click();
+  for (const ctl::TeamField& field : ctl::kFields) form.GetLabel(field.Value).Click();
+  form.GetLabel(ctl::kTeam).Click();
   EXPECT_TRUE(toolkit.modals.empty());
   EXPECT_TRUE(toolkit.messages.empty());
   EXPECT_FALSE(form.closed);
 
-  form.GetButton("Command2").Click();
+  form.GetButton(ctl::kLinesButton).Click();
   ASSERT_EQ(toolkit.modals.size(), 1u);
   EXPECT_EQ(toolkit.modals[0].first, ui::WindowId::Lines);
-  EXPECT_EQ(Shown("lblCurFin"), "$1,000,000");  // nothing refreshed after the lines editor
+  EXPECT_EQ(Shown(ctl::kCurFin), "$1,000,000");  // nothing refreshed after the lines editor
 
-  form.GetButton("Command1").Click();
+  form.GetButton(ctl::kCloseButton).Click();
   EXPECT_TRUE(form.closed);
   EXPECT_EQ(shows, 1);
 }

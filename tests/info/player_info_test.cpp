@@ -4,13 +4,16 @@
 
 #include <map>
 
+#include "info/player_info_controls.h"
 #include "ratings/ratings.h"
 #include "support/fake_ui.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-using Captions = std::map<std::string, std::string>;  // label -> caption
+namespace ctl = info::player_info_controls;
+
+using Captions = std::map<std::string_view, std::string>;  // label -> caption
 
 class PlayerInfoTest : public ::testing::Test {
  protected:
@@ -27,17 +30,17 @@ class PlayerInfoTest : public ::testing::Test {
     card = std::make_unique<info::PlayerInfo>(session, form, toolkit);
     card->Load();
   }
-  std::string Caption(const std::string& name, int index = -1) {
+  std::string Caption(std::string_view name, int index = -1) {
     return form.GetLabel(name, index).caption;
   }
   void ExpectCaptions(const Captions& expected) {
     for (const auto& [name, caption] : expected) EXPECT_EQ(Caption(name), caption) << name;
   }
-  bool Visible(const std::string& name) { return form.GetLabel(name).visible; }
+  bool Visible(std::string_view name) { return form.GetLabel(name).visible; }
 
   test::TempDir dir;
   app::Session session;
-  test::FakeForm form;
+  test::FakeForm form{ctl::kControls};
   test::FakeToolkit toolkit;
   std::unique_ptr<info::PlayerInfo> card;
 };
@@ -94,60 +97,72 @@ TEST_F(PlayerInfoTest, ASkatersCard) {
   Player() = Skater();
   Open();
   EXPECT_EQ(form.caption, "Player Info");
-  ExpectCaptions({{"Label1", "Jo Smith (Owls)"},
-                  {"lblExp", "Veteran"},
-                  {"lblPos", "LW"},
-                  {"lblNum", "17"},
-                  {"lblHD", "L"},
-                  {"lblHgt", "6 ft 1"},
-                  {"lblWgt", "190"},
-                  {"lblAge", "27"},
-                  {"lblSts", "Healthy"},
-                  {"lblCon", "100"},
-                  {"lblContract", "3"},
-                  {"lblSalary", "450,000"},
-                  {"lblBirthplace", "SWE"}});
-  EXPECT_EQ(Caption("lblSkill", 0), "50");
-  EXPECT_EQ(Caption("lblSkill", 9), "59");
-  EXPECT_EQ(Caption("lblSkill", 10), "60");
-  EXPECT_EQ(Caption("lblSkill", 12), "n/a");
-  EXPECT_EQ(Caption("lblSkill", 13), std::to_string(ratings::Overall(Player())));
+  ExpectCaptions({{ctl::kTitle, "Jo Smith (Owls)"},
+                  {ctl::kExperience, "Veteran"},
+                  {ctl::kPos, "LW"},
+                  {ctl::kNum, "17"},
+                  {ctl::kHD, "L"},
+                  {ctl::kHgt, "6 ft 1"},
+                  {ctl::kWgt, "190"},
+                  {ctl::kAge, "27"},
+                  {ctl::kSts, "Healthy"},
+                  {ctl::kCon, "100"},
+                  {ctl::kContract, "3"},
+                  {ctl::kSalary, "450,000"},
+                  {ctl::kBirthplace, "SWE"}});
+  EXPECT_EQ(Caption(ctl::kSkills, 0), "50");
+  EXPECT_EQ(Caption(ctl::kSkills, 9), "59");
+  EXPECT_EQ(Caption(ctl::kSkills, 10), "60");
+  EXPECT_EQ(Caption(ctl::kSkills, 12), "n/a");
+  EXPECT_EQ(Caption(ctl::kSkills, 13), std::to_string(ratings::Overall(Player())));
 
-  ExpectCaptions(
-      {{"Label26", "GP"},    {"lblGP", "60"},    {"Label27", "G"},   {"lblG", "12"},
-       {"Label28", "A"},     {"lblA", "20"},     {"Label29", "P"},   {"lblP", "32"},
-       {"Label30", "PIM"},   {"lblPIM", "33"},   {"Label31", "+/-"}, {"lblPlus", "-4"},
-       {"Label32", "PPG"},   {"lblPP", "3"},     {"Label33", "SHG"}, {"lblSH", "1"},
-       {"Label34", "GW"},    {"lblGW", "2"},     {"Label35", "GT"},  {"lblGT", "4"},
-       {"Label36", "Shots"}, {"lblShots", "80"}, {"Label37", "Sh%"}, {"lblShoot", "15.0"},
-       {"Label23", "Hits"},  {"lblHits", "101"}});
-  EXPECT_TRUE(Visible("lblHits") && Visible("Label23") && Visible("lblGT"));
+  ExpectCaptions({{ctl::kGPCaption, "GP"},       {ctl::kGP, "60"},
+                  {ctl::kGCaption, "G"},         {ctl::kG, "12"},
+                  {ctl::kACaption, "A"},         {ctl::kA, "20"},
+                  {ctl::kPCaption, "P"},         {ctl::kP, "32"},
+                  {ctl::kPIMCaption, "PIM"},     {ctl::kPIM, "33"},
+                  {ctl::kPlusCaption, "+/-"},    {ctl::kPlus, "-4"},
+                  {ctl::kPPCaption, "PPG"},      {ctl::kPP, "3"},
+                  {ctl::kSHCaption, "SHG"},      {ctl::kSH, "1"},
+                  {ctl::kGWCaption, "GW"},       {ctl::kGW, "2"},
+                  {ctl::kGTCaption, "GT"},       {ctl::kGT, "4"},
+                  {ctl::kShotsCaption, "Shots"}, {ctl::kShots, "80"},
+                  {ctl::kShootCaption, "Sh%"},   {ctl::kShoot, "15.0"},
+                  {ctl::kHitsCaption, "Hits"},   {ctl::kHits, "101"}});
+  EXPECT_TRUE(Visible(ctl::kHits) && Visible(ctl::kHitsCaption) && Visible(ctl::kGT));
 }
 
 TEST_F(PlayerInfoTest, AGoaliesCardSwapsCaptionsAndHidesHitsAndGT) {
   Player() = Goalie();
   Open();
-  ExpectCaptions(
-      {{"Label1", "Net Minder (Owls)"}, {"lblExp", "Rookie"}, {"lblHD", "R"}, {"lblPos", " G"}});
-  ExpectCaptions(
-      {{"Label26", "GP"},    {"lblGP", "60"},    {"Label27", "W"},     {"lblG", "18"},
-       {"Label28", "L"},     {"lblA", "9"},      {"Label29", "T"},     {"lblP", "3"},
-       {"Label30", "GA"},    {"lblPIM", "90"},   {"Label31", "GAA"},   {"lblPlus", "3.00"},
-       {"Label32", "PIM"},   {"lblPP", "6"},     {"Label33", "As"},    {"lblSH", "20"},
-       {"Label34", "SO"},    {"lblGW", "2"},     {"Label35", ""},      {"Label36", "Shots"},
-       {"lblShots", "1000"}, {"Label37", "Sv%"}, {"lblShoot", "0.910"}});
-  EXPECT_FALSE(Visible("lblGT"));
-  EXPECT_FALSE(Visible("lblHits"));
-  EXPECT_FALSE(Visible("Label23"));
-  EXPECT_EQ(Caption("lblSkill", 9), "N/A");
-  EXPECT_EQ(Caption("lblSkill", 10), "N/A");
+  ExpectCaptions({{ctl::kTitle, "Net Minder (Owls)"},
+                  {ctl::kExperience, "Rookie"},
+                  {ctl::kHD, "R"},
+                  {ctl::kPos, " G"}});
+  ExpectCaptions({{ctl::kGPCaption, "GP"},    {ctl::kGP, "60"},
+                  {ctl::kGCaption, "W"},      {ctl::kG, "18"},
+                  {ctl::kACaption, "L"},      {ctl::kA, "9"},
+                  {ctl::kPCaption, "T"},      {ctl::kP, "3"},
+                  {ctl::kPIMCaption, "GA"},   {ctl::kPIM, "90"},
+                  {ctl::kPlusCaption, "GAA"}, {ctl::kPlus, "3.00"},
+                  {ctl::kPPCaption, "PIM"},   {ctl::kPP, "6"},
+                  {ctl::kSHCaption, "As"},    {ctl::kSH, "20"},
+                  {ctl::kGWCaption, "SO"},    {ctl::kGW, "2"},
+                  {ctl::kGTCaption, ""},      {ctl::kShotsCaption, "Shots"},
+                  {ctl::kShots, "1000"},      {ctl::kShootCaption, "Sv%"},
+                  {ctl::kShoot, "0.910"}});
+  EXPECT_FALSE(Visible(ctl::kGT));
+  EXPECT_FALSE(Visible(ctl::kHits));
+  EXPECT_FALSE(Visible(ctl::kHitsCaption));
+  EXPECT_EQ(Caption(ctl::kSkills, 9), "N/A");
+  EXPECT_EQ(Caption(ctl::kSkills, 10), "N/A");
 
   // The same window opened again on a skater shows the skater's layout.
   Player() = Skater();
   Open();
-  ExpectCaptions({{"Label27", "G"}, {"Label35", "GT"}, {"Label37", "Sh%"}});
-  EXPECT_EQ(Caption("lblSkill", 9), "59");
-  EXPECT_TRUE(Visible("lblGT") && Visible("lblHits") && Visible("Label23"));
+  ExpectCaptions({{ctl::kGCaption, "G"}, {ctl::kGTCaption, "GT"}, {ctl::kShootCaption, "Sh%"}});
+  EXPECT_EQ(Caption(ctl::kSkills, 9), "59");
+  EXPECT_TRUE(Visible(ctl::kGT) && Visible(ctl::kHits) && Visible(ctl::kHitsCaption));
 }
 
 struct RatioCase {
@@ -167,8 +182,8 @@ TEST_P(RatioTest, ShowsTheRatiosOrTheirFallbacks) {
   Player().PimOrGoalsAgainst = static_cast<std::int16_t>(c.against);
   Player().ShotsOrShotsAgainst = static_cast<std::int16_t>(c.shots);
   Open();
-  EXPECT_EQ(Caption("lblPlus"), c.plus);
-  EXPECT_EQ(Caption("lblShoot"), c.shoot);
+  EXPECT_EQ(Caption(ctl::kPlus), c.plus);
+  EXPECT_EQ(Caption(ctl::kShoot), c.shoot);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -249,7 +264,7 @@ TEST_F(PlayerInfoTest, AFarmPlayerShortOfTheGamesShowsATenthOfHisSalary) {
   Player().Status = 0;
   Player().GamesPlayed = 49;
   Open();
-  EXPECT_EQ(Caption("lblSalary"), "45,000");
+  EXPECT_EQ(Caption(ctl::kSalary), "45,000");
 }
 
 TEST_F(PlayerInfoTest, OutOfRangeCodesShowWithoutReadingPastTheTables) {
@@ -257,10 +272,10 @@ TEST_F(PlayerInfoTest, OutOfRangeCodesShowWithoutReadingPastTheTables) {
   Player().Position = 9;
   Player().Status = 199;
   Open();
-  EXPECT_EQ(Caption("lblPos"), "");
-  EXPECT_EQ(Caption("lblSts"), "Injured IN");
-  EXPECT_EQ(Caption("lblSkill", 13), "0");
-  EXPECT_EQ(Caption("Label27"), "G");  // laid out as a skater
+  EXPECT_EQ(Caption(ctl::kPos), "");
+  EXPECT_EQ(Caption(ctl::kSts), "Injured IN");
+  EXPECT_EQ(Caption(ctl::kSkills, 13), "0");
+  EXPECT_EQ(Caption(ctl::kGCaption), "G");  // laid out as a skater
 }
 
 TEST_F(PlayerInfoTest, ReleaseAsksAndMarksOnlyOnYes) {

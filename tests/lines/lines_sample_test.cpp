@@ -9,11 +9,14 @@
 #include "league/text.h"
 #include "lines/line_grid.h"
 #include "lines/lines_window.h"
+#include "lines/lines_window_controls.h"
 #include "sample_league.h"
 #include "support/fake_ui.h"
 #include "support/temp_dir.h"
 
 namespace {
+
+namespace ctl = lines::lines_window_controls;
 
 int FitDressed(const app::TeamSlot& slot) {
   int count = 0;
@@ -37,15 +40,15 @@ TEST(LinesOnTheSampleLeague, AutoMoveSaveLoadKeepAndReopen) {
   ASSERT_TRUE(session.LoadTeam(team, 0).Ok());
 
   test::FakeToolkit toolkit;
-  auto form = std::make_unique<test::FakeForm>();
+  auto form = std::make_unique<test::FakeForm>(ctl::kControls);
   auto window = std::make_unique<lines::Lines>(session, *form, toolkit);
   window->Load();
-  form->GetButton("cmdAuto").Click();
+  form->GetButton(ctl::kAuto).Click();
   ASSERT_TRUE(toolkit.messages.empty()) << toolkit.messages[0].text;
   ASSERT_FALSE(lines::LinesIncomplete(window->Grid()));
 
   // By hand: the fourth line's centre becomes the last listed skater not in that row.
-  auto& list = form->GetTable("List2");
+  auto& list = form->GetTable(ctl::kList);
   int pick = -1;
   for (int i = list.RowCount() - 1; i >= 0 && pick < 0; --i) {
     const int p = list.RowData(i);
@@ -55,28 +58,28 @@ TEST(LinesOnTheSampleLeague, AutoMoveSaveLoadKeepAndReopen) {
   }
   ASSERT_GE(pick, 0);
   list.Click(pick);
-  form->GetLabel("lblPlayer", 15).Click();
+  form->GetLabel(ctl::kPlaces, 15).Click();
   const league::LineGrid edited = window->Grid();
   ASSERT_EQ(edited.At(3, 0), list.RowData(pick));
 
   const std::string password = sample::SamplePassword(team);
   toolkit.inputs.push_back(password);
   toolkit.saveFiles.push_back((dir.Path() / "mine.lns").string());
-  form->GetButton("cmdSaveLines").Click();
+  form->GetButton(ctl::kSaveLines).Click();
   ASSERT_EQ(toolkit.messages.size(), 1u);
   EXPECT_EQ(toolkit.messages[0].text.rfind("Lines saved to ", 0), 0u) << toolkit.messages[0].text;
   EXPECT_EQ(std::filesystem::path(toolkit.saveDialogs[0].FileName).parent_path(), dir.Path());
 
   toolkit.messages.clear();
   toolkit.openFiles.push_back((dir.Path() / "mine.lns").string());
-  form->GetButton("cmdLoadLines").Click();
+  form->GetButton(ctl::kLoadLines).Click();
   ASSERT_EQ(toolkit.Texts(),
             std::vector<std::string>{"Lines loaded from " + (dir.Path() / "mine.lns").string()});
   toolkit.messages.clear();
   EXPECT_EQ(window->Grid(), edited);
 
   toolkit.answers.push_back(ui::Answer::Yes);
-  form->GetButton("cmdExit").Click();
+  form->GetButton(ctl::kExit).Click();
   ASSERT_TRUE(form->closed);
   EXPECT_EQ(toolkit.Texts(), std::vector<std::string>{"Keep Line Changes?"});
 
@@ -90,11 +93,11 @@ TEST(LinesOnTheSampleLeague, AutoMoveSaveLoadKeepAndReopen) {
   EXPECT_TRUE(std::equal(kept.Cells.begin(), kept.Cells.end(),
                          teams->begin() + static_cast<std::ptrdiff_t>(at)));
   ASSERT_TRUE(session.LoadTeam(team, 0).Ok());
-  form = std::make_unique<test::FakeForm>();
+  form = std::make_unique<test::FakeForm>(ctl::kControls);
   window = std::make_unique<lines::Lines>(session, *form, toolkit);
   window->Load();
   EXPECT_EQ(window->Grid(), kept);
-  EXPECT_EQ(form->GetLabel("lblPlayer", 15).caption,
+  EXPECT_EQ(form->GetLabel(ctl::kPlaces, 15).caption,
             league::Show(session.TeamSlots[0].Places[edited.At(3, 0)].PlayerName));
 }
 

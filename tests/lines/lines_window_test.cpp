@@ -11,10 +11,14 @@
 #include "lines/line_grid.h"
 #include "lines/lines_file.h"
 #include "lines/lines_fixture.h"
+#include "lines/lines_window_controls.h"
 #include "ratings/ratings.h"
 #include "support/fake_ui.h"
 
 namespace {
+
+namespace ctl = lines::lines_window_controls;
+namespace panel_ctl = app::player_panel_controls;
 
 using league::kNoPlayer;
 using namespace linestest;
@@ -22,18 +26,18 @@ using namespace linestest;
 class LinesWindowTest : public LinesFixture {
  protected:
   void Open() {
-    form = std::make_unique<test::FakeForm>();
+    form = std::make_unique<test::FakeForm>(ctl::kControls);
     window = std::make_unique<lines::Lines>(session, *form, toolkit);
     window->Load();
   }
 
-  test::FakeLabel& Cell(int n) { return form->GetLabel("lblPlayer", n); }
-  test::FakeLabel& Title(int i) { return form->GetLabel("Label1", i); }
-  test::FakeTable& List() { return form->GetTable("List2"); }
+  test::FakeLabel& Cell(int n) { return form->GetLabel(ctl::kPlaces, n); }
+  test::FakeLabel& Title(int i) { return form->GetLabel(ctl::kUnitTitles, i); }
+  test::FakeTable& List() { return form->GetTable(ctl::kList); }
   int Row(int player) { return List().Find(Name(player), 0); }
   std::string Name(int p) { return league::Show(Place(p).PlayerName); }
   league::LineGrid& TeamLines() { return session.Teams[0].Lines; }
-  void Click(const char* option) { form->GetOption(option).Click(); }
+  void Click(std::string_view option) { form->GetOption(option).Click(); }
   void Select(int player) { List().Click(Row(player)); }
   int BoldTitle() {
     int bold = -1;
@@ -41,7 +45,7 @@ class LinesWindowTest : public LinesFixture {
       if (Title(i).bold) bold = bold == -1 ? i : -2;
     return bold;
   }
-  std::string Average(int k) { return form->GetText("txtLnAvgRating", k).text; }
+  std::string Average(int k) { return form->GetText(ctl::kAverageSkills, k).text; }
   // Every place shown names the player of its grid cell.
   void ExpectPlacesShowTheGrid() {
     const int base = window->CurrentView() == lines::Lines::View::Even        ? 0
@@ -80,7 +84,7 @@ TEST_F(LinesWindowTest, LoadShowsTheTeamAndSelectsTheFirstDressedPlayer) {
   Open();
 
   EXPECT_EQ(form->caption, "Edit Lines");
-  EXPECT_EQ(form->GetLabel("Label6").caption, "Lines for Hawks     ");
+  EXPECT_EQ(form->GetLabel(ctl::kTitle).caption, "Lines for Hawks     ");
   std::vector<int> listed;
   for (int i = 1; i < 20; ++i) listed.push_back(i);
   listed.push_back(21);
@@ -88,22 +92,22 @@ TEST_F(LinesWindowTest, LoadShowsTheTeamAndSelectsTheFirstDressedPlayer) {
   EXPECT_EQ(List().Cell(0, 0), Name(1));
   EXPECT_EQ(List().CurrentRow(), 0);
   EXPECT_EQ(session.CurrentPlayer, 1);
-  EXPECT_EQ(form->GetLabel("lblPlyrStat", 17).caption, "Centre 1 is assigned to:");
-  EXPECT_EQ(form->GetLabel("lblLineString").caption, "E1C P1C");
-  EXPECT_EQ(form->GetLabel("lblLineString").toolTip,
+  EXPECT_EQ(form->GetLabel(ctl::kAssignedCaption, 17).caption, "Centre 1 is assigned to:");
+  EXPECT_EQ(form->GetLabel(ctl::kAssignments).caption, "E1C P1C");
+  EXPECT_EQ(form->GetLabel(ctl::kAssignments).toolTip,
             "Line Assignments Notation: TLP - Type:Even/Powerplay/PenKill \xC2\xB7 L - Line "
             "Number\xC2\xB7 P-Position");
-  EXPECT_EQ(form->GetText("txtPos").text, " C");
-  EXPECT_EQ(form->GetText("txtAge").text, "27");
-  EXPECT_EQ(form->GetText("txtHand").text, "L");
-  EXPECT_EQ(form->GetText("txtRating", 10).text, "70");
+  EXPECT_EQ(form->GetText(panel_ctl::kPos).text, " C");
+  EXPECT_EQ(form->GetText(panel_ctl::kAge).text, "27");
+  EXPECT_EQ(form->GetText(panel_ctl::kHand).text, "L");
+  EXPECT_EQ(form->GetText(panel_ctl::kSkill, 10).text, "70");
   EXPECT_EQ(Cell(0).caption, Name(1));
   EXPECT_EQ(Cell(1).caption, "");
   EXPECT_EQ(Cell(20).caption, Name(18));
   EXPECT_EQ(Title(0).caption, "Even Strength Line 1");
-  EXPECT_EQ(form->GetLabel("Label3").caption, "Goalie");
-  EXPECT_EQ(form->GetLabel("Label4").caption, "Extra Skaters");
-  EXPECT_EQ(form->GetLabel("lblLineFocus").caption, "Line Average");
+  EXPECT_EQ(form->GetLabel(ctl::kGoalieCaption).caption, "Goalie");
+  EXPECT_EQ(form->GetLabel(ctl::kExtraCaption).caption, "Extra Skaters");
+  EXPECT_EQ(form->GetLabel(ctl::kAverageCaption).caption, "Line Average");
   EXPECT_EQ(Average(0), "");  // until a view button or a cell click
   EXPECT_TRUE(toolkit.messages.empty());
   EXPECT_FALSE(window->LinesChanged());
@@ -116,11 +120,11 @@ TEST_F(LinesWindowTest, NobodyToListWarnsAndTheWindowStaysUsable) {
   EXPECT_EQ(toolkit.messages[0].text, "There are not enough players. Set roster first");
   EXPECT_EQ(toolkit.messages[0].title, "Roster warning");
   EXPECT_EQ(toolkit.messages[0].icon, ui::Icon::Information);
-  Click("optPP");
+  Click(ctl::kPowerPlay);
   EXPECT_EQ(Title(0).caption, "PP Line 1 (5 on 4)");
   Cell(0).Click();
   EXPECT_FALSE(window->LinesChanged());
-  form->GetButton("cmdExit").Click();
+  form->GetButton(ctl::kExit).Click();
   EXPECT_TRUE(form->closed);
   EXPECT_EQ(toolkit.messages.size(), 1u);
 }
@@ -129,23 +133,23 @@ TEST_F(LinesWindowTest, TheThreeViews) {
   StandardRoster();
   for (int r = 0; r < 13; ++r) TeamLines().At(r, 0) = static_cast<league::Byte>(r);
   struct Case {
-    const char* option;
+    std::string_view option;
     std::set<int> hidden;
     std::vector<std::string> titles, captions;
     int base;
   };
   const Case cases[] = {
-      {"optPP",
+      {ctl::kPowerPlay,
        {14, 19},
        {"PP Line 1 (5 on 4)", "PP Line 2 (5 on 4)", "PP Line 1 (4 on 3)", "PP Line 2 (4 on 3)"},
        {"C", "LW", "RW", "D", "D", "C", "W", "D", "D", ""},
        4},
-      {"optPK",
+      {ctl::kPenaltyKill,
        {4, 9, 13, 14, 18, 19},
        {"PK Line 1 (4 on 5)", "PK Line 2 (4 on 5)", "PK Line 1 (3 on 5)", "PK Line 2 (3 on 5)"},
        {"C", "W", "D", "D", "", "C", "D", "D", "", ""},
        8},
-      {"optEven",
+      {ctl::kEven,
        {},
        {"Even Strength Line 1", "Even Strength Line 2", "Even Strength Line 3",
         "Even Strength Line 4"},
@@ -159,12 +163,14 @@ TEST_F(LinesWindowTest, TheThreeViews) {
     for (int n = 0; n < 23; ++n) EXPECT_EQ(Cell(n).visible, !c.hidden.count(n)) << n;
     for (int i = 0; i < 4; ++i) EXPECT_EQ(Title(i).caption, c.titles[static_cast<std::size_t>(i)]);
     for (int i = 0; i < 10; ++i)
-      EXPECT_EQ(form->GetLabel("Label2", i).caption, c.captions[static_cast<std::size_t>(i)]) << i;
+      EXPECT_EQ(form->GetLabel(ctl::kPositionCaptions, i).caption,
+                c.captions[static_cast<std::size_t>(i)])
+          << i;
     for (int k = 0; k < 4; ++k) EXPECT_EQ(Cell(5 * k).caption, Name(c.base + k)) << k;
     EXPECT_EQ(Cell(20).caption, Name(12));
     EXPECT_TRUE(form->GetOption(c.option).value);
   }
-  EXPECT_FALSE(form->GetOption("optPK").value);
+  EXPECT_FALSE(form->GetOption(ctl::kPenaltyKill).value);
   EXPECT_FALSE(window->LinesChanged());
 }
 
@@ -172,17 +178,17 @@ TEST_F(LinesWindowTest, ViewButtonsFocusTheirFirstUnitButPenaltyKillKeepsTheFocu
   StandardRoster();
   TeamLines().At(4, 0) = 0;
   Open();
-  Click("optPP");
+  Click(ctl::kPowerPlay);
   EXPECT_EQ(BoldTitle(), 0);
-  EXPECT_EQ(form->GetText("txtLnOverall").text,
+  EXPECT_EQ(form->GetText(ctl::kAverageOverall).text,
             std::to_string(lines::LineAverages(TeamLines(), Slot(), 4).Overall));
   Select(1);
   Cell(5).Click();  // row 5
   EXPECT_EQ(BoldTitle(), 1);
   const auto rowFive = lines::LineAverages(window->Grid(), Slot(), 5);
-  Click("optPK");
+  Click(ctl::kPenaltyKill);
   EXPECT_EQ(BoldTitle(), 1);
-  EXPECT_EQ(form->GetText("txtLnOverall").text, std::to_string(rowFive.Overall));
+  EXPECT_EQ(form->GetText(ctl::kAverageOverall).text, std::to_string(rowFive.Overall));
   EXPECT_EQ(Average(9), std::to_string(rowFive.Skills[9]));
 }
 
@@ -190,22 +196,22 @@ TEST_F(LinesWindowTest, CellPlacementRulesPerView) {
   StandardRoster();
   struct Case {
     const char* what;
-    const char* option;
+    std::string_view option;
     int player;
     int cell;
     int row, column;  // -1: refused
   };
   const Case cases[] = {
-      {"skater in an even-strength cell", "optEven", 0, 7, 1, 2},
-      {"left wing in a power-play D cell", "optPP", 4, 12, 6, 2},
-      {"right wing in a penalty-kill D cell", "optPK", 8, 16, 11, 1},
-      {"goalie in a skater cell", "optEven", 18, 3, -1, -1},
-      {"goalie in a power-play cell", "optPP", 19, 0, -1, -1},
-      {"skater in the goalie cell", "optEven", 12, 20, -1, -1},
-      {"goalie in the goalie cell", "optPP", 18, 20, 12, 0},
-      {"goalie as an extra skater", "optEven", 18, 21, -1, -1},
-      {"skater as extra skater 1", "optPK", 12, 21, 12, 1},
-      {"skater as extra skater 2", "optEven", 3, 22, 12, 2},
+      {"skater in an even-strength cell", ctl::kEven, 0, 7, 1, 2},
+      {"left wing in a power-play D cell", ctl::kPowerPlay, 4, 12, 6, 2},
+      {"right wing in a penalty-kill D cell", ctl::kPenaltyKill, 8, 16, 11, 1},
+      {"goalie in a skater cell", ctl::kEven, 18, 3, -1, -1},
+      {"goalie in a power-play cell", ctl::kPowerPlay, 19, 0, -1, -1},
+      {"skater in the goalie cell", ctl::kEven, 12, 20, -1, -1},
+      {"goalie in the goalie cell", ctl::kPowerPlay, 18, 20, 12, 0},
+      {"goalie as an extra skater", ctl::kEven, 18, 21, -1, -1},
+      {"skater as extra skater 1", ctl::kPenaltyKill, 12, 21, 12, 1},
+      {"skater as extra skater 2", ctl::kEven, 3, 22, 12, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -228,7 +234,7 @@ TEST_F(LinesWindowTest, APlacementInRowTwelveFocusesTheFirstUnit) {
   StandardRoster();
   TeamLines().At(0, 0) = 0;
   Open();
-  Click("optPP");
+  Click(ctl::kPowerPlay);
   Select(6);
   Cell(7).Click();  // row 5
   ASSERT_EQ(BoldTitle(), 1);
@@ -236,7 +242,7 @@ TEST_F(LinesWindowTest, APlacementInRowTwelveFocusesTheFirstUnit) {
   Cell(20).Click();
   EXPECT_EQ(window->Grid().At(12, 0), 18);
   EXPECT_EQ(BoldTitle(), 0);
-  EXPECT_EQ(form->GetText("txtLnOverall").text,
+  EXPECT_EQ(form->GetText(ctl::kAverageOverall).text,
             std::to_string(lines::LineAverages(window->Grid(), Slot(), 0).Overall));
 }
 
@@ -249,7 +255,7 @@ TEST_F(LinesWindowTest, APlayerTakesOneCellPerRow) {
   EXPECT_EQ(window->Grid().At(0, 1), kNoPlayer);
   Cell(6).Click();  // E2 left wing
   EXPECT_EQ(window->Grid().At(1, 1), 0);
-  EXPECT_EQ(form->GetLabel("lblLineString").caption, "E1C E2L");
+  EXPECT_EQ(form->GetLabel(ctl::kAssignments).caption, "E1C E2L");
   // Every column of the row counts, the last one too.
   Select(12);
   Cell(4).Click();
@@ -260,19 +266,19 @@ TEST_F(LinesWindowTest, APlayerTakesOneCellPerRow) {
   Cell(6).Click();
   EXPECT_EQ(window->Grid().At(1, 1), 5);
   Select(0);
-  EXPECT_EQ(form->GetLabel("lblLineString").caption, "E1C");
+  EXPECT_EQ(form->GetLabel(ctl::kAssignments).caption, "E1C");
 }
 
 TEST_F(LinesWindowTest, FiltersRebuildTheListWithoutASelection) {
   StandardRoster();
   Open();
-  form->GetCheck("Check1", 4).Click();  // goalies off
+  form->GetCheck(ctl::kFilters, 4).Click();  // goalies off
   EXPECT_EQ(List().RowCount(), 18);
   EXPECT_EQ(Row(18), -1);
   EXPECT_EQ(List().CurrentRow(), -1);
   Cell(0).Click();
   EXPECT_FALSE(window->LinesChanged());
-  form->GetCheck("Check1", 0).Click();  // centres off too
+  form->GetCheck(ctl::kFilters, 0).Click();  // centres off too
   EXPECT_EQ(List().RowCount(), 14);
   Select(4);
   Cell(0).Click();
@@ -283,17 +289,17 @@ TEST_F(LinesWindowTest, TheDetailPanelLocksAGoaliesDefenceAndScoring) {
   StandardRoster();
   Open();
   Select(18);
-  EXPECT_EQ(form->GetText("txtPos").text, " G");
+  EXPECT_EQ(form->GetText(panel_ctl::kPos).text, " G");
   for (int k : {9, 10}) {
-    EXPECT_EQ(form->GetText("txtRating", k).text, "na");
-    EXPECT_TRUE(form->GetText("txtRating", k).locked);
+    EXPECT_EQ(form->GetText(panel_ctl::kSkill, k).text, "na");
+    EXPECT_TRUE(form->GetText(panel_ctl::kSkill, k).locked);
   }
-  EXPECT_EQ(form->GetText("txtRating", 1).text, "75");
+  EXPECT_EQ(form->GetText(panel_ctl::kSkill, 1).text, "75");
   Select(12);
-  EXPECT_EQ(form->GetText("txtRating", 9).text, "77");
-  EXPECT_FALSE(form->GetText("txtRating", 9).locked);
-  EXPECT_EQ(form->GetText("txtName").text, Name(12));
-  EXPECT_FALSE(form->GetText("txtName").visible);
+  EXPECT_EQ(form->GetText(panel_ctl::kSkill, 9).text, "77");
+  EXPECT_FALSE(form->GetText(panel_ctl::kSkill, 9).locked);
+  EXPECT_EQ(form->GetText(panel_ctl::kName).text, Name(12));
+  EXPECT_FALSE(form->GetText(panel_ctl::kName).visible);
 }
 
 TEST_F(LinesWindowTest, DoubleClickOpensThePlayerCard) {
@@ -316,7 +322,7 @@ TEST_F(LinesWindowTest, AutoWantsExactlyTwentyFitDressedPlayers) {
     if (extra > 0) Place(20) = Level("Twenty-first", kC, 200, 40);
     toolkit = test::FakeToolkit{};
     Open();
-    form->GetButton("cmdAuto").Click();
+    form->GetButton(ctl::kAuto).Click();
     ASSERT_EQ(toolkit.messages.size(), 1u);
     EXPECT_EQ(toolkit.messages[0].text, "There are only " + std::to_string(20 + extra) +
                                             " players on the roster.\rSet roster first");
@@ -330,19 +336,19 @@ TEST_F(LinesWindowTest, AutoWantsExactlyTwentyFitDressedPlayers) {
 TEST_F(LinesWindowTest, AutoFillsTheGridAndRefreshes) {
   StandardRoster();
   Open();
-  form->GetButton("cmdAuto").Click();
+  form->GetButton(ctl::kAuto).Click();
   EXPECT_TRUE(toolkit.messages.empty());
   EXPECT_EQ(window->Grid(), lines::AutoLines(Slot()));
   EXPECT_TRUE(window->LinesChanged());
   EXPECT_EQ(Cell(0).caption, Name(0));
   EXPECT_EQ(Cell(22).caption, Name(1));
-  EXPECT_EQ(form->GetLabel("lblLineString").caption, "E1C P1C P3C K1C K3C");
+  EXPECT_EQ(form->GetLabel(ctl::kAssignments).caption, "E1C P1C P3C K1C K3C");
 }
 
 TEST_F(LinesWindowTest, ExitWithoutChangesJustCloses) {
   StandardRoster();
   Open();
-  form->GetButton("cmdExit").Click();
+  form->GetButton(ctl::kExit).Click();
   EXPECT_TRUE(form->closed);
   EXPECT_TRUE(toolkit.messages.empty());
   EXPECT_FALSE(session.LeagueChanged);
@@ -351,9 +357,9 @@ TEST_F(LinesWindowTest, ExitWithoutChangesJustCloses) {
 TEST_F(LinesWindowTest, KeepingCompleteLinesCommitsThem) {
   StandardRoster();
   Open();
-  form->GetButton("cmdAuto").Click();
+  form->GetButton(ctl::kAuto).Click();
   toolkit.answers.push_back(ui::Answer::Yes);
-  form->GetButton("cmdExit").Click();
+  form->GetButton(ctl::kExit).Click();
   ASSERT_EQ(toolkit.messages.size(), 1u);
   EXPECT_EQ(toolkit.messages[0].text, "Keep Line Changes?");
   EXPECT_EQ(toolkit.messages[0].title, "Keep Changes");
@@ -380,7 +386,7 @@ TEST_F(LinesWindowTest, IncompleteLinesAreNotKept) {
   Cell(1).Click();
   ASSERT_TRUE(window->LinesChanged());
   toolkit.answers.push_back(ui::Answer::Yes);
-  form->GetButton("cmdExit").Click();
+  form->GetButton(ctl::kExit).Click();
   ASSERT_EQ(toolkit.messages.size(), 2u);
   EXPECT_EQ(toolkit.messages[1].text, "Lines are not complete");
   EXPECT_EQ(toolkit.messages[1].title, "Edit Lines");
@@ -411,12 +417,12 @@ TEST_F(LinesWindowTest, IncompleteLinesAreNotKept) {
 TEST_F(LinesWindowTest, CancelReturnsToTheEditorUntouched) {
   StandardRoster();
   Open();
-  form->GetButton("cmdAuto").Click();
+  form->GetButton(ctl::kAuto).Click();
   const auto grid = window->Grid();
   for (const bool closeBox : {true, false}) {
     toolkit.messages.clear();
     toolkit.answers.push_back(ui::Answer::Cancel);
-    closeBox ? form->CloseBox() : form->GetButton("cmdExit").Click();
+    closeBox ? form->CloseBox() : form->GetButton(ctl::kExit).Click();
     EXPECT_EQ(toolkit.Texts(), std::vector<std::string>{"Keep Line Changes?"});
     EXPECT_FALSE(form->closed);
     EXPECT_TRUE(window->LinesChanged());
@@ -453,7 +459,7 @@ TEST_F(LinesWindowTest, AReleaseOnTheCardIsAChangeThatKeepingWrites) {
     EXPECT_TRUE(window->LinesChanged());
 
     toolkit.answers.push_back(answer);
-    form->GetButton("cmdExit").Click();  // the team's lines are empty: a release alone is kept
+    form->GetButton(ctl::kExit).Click();  // the team's lines are empty: a release alone is kept
     EXPECT_TRUE(form->closed);
     EXPECT_EQ(toolkit.Texts().back(), "Keep Line Changes?");
     const bool kept = answer == ui::Answer::Yes;
@@ -467,9 +473,9 @@ TEST_F(LinesWindowTest, AReleaseOnTheCardIsAChangeThatKeepingWrites) {
 TEST_F(LinesWindowTest, AnsweringNoDropsTheChanges) {
   StandardRoster();
   Open();
-  form->GetButton("cmdAuto").Click();
+  form->GetButton(ctl::kAuto).Click();
   toolkit.answers.push_back(ui::Answer::No);
-  form->GetButton("cmdExit").Click();
+  form->GetButton(ctl::kExit).Click();
   EXPECT_TRUE(form->closed);
   EXPECT_EQ(toolkit.Texts(), std::vector<std::string>{"Keep Line Changes?"});
   EXPECT_EQ(TeamLines().At(0, 0), kNoPlayer);
@@ -490,10 +496,10 @@ TEST_F(LinesWindowTest, LoadingALinesFileReplacesTheGridButNotTheTexts) {
   const auto path = dir.Path() / "Hawks.lns";
   ASSERT_TRUE(league::RealFileSystem().WritePlain(path, lines::Encode(record)).Ok());
   Open();
-  ASSERT_EQ(form->GetLabel("lblLineString").caption, "E1C");
+  ASSERT_EQ(form->GetLabel(ctl::kAssignments).caption, "E1C");
 
   toolkit.openFiles.push_back(path.string());
-  form->GetButton("cmdLoadLines").Click();
+  form->GetButton(ctl::kLoadLines).Click();
   EXPECT_EQ(toolkit.Texts(), std::vector<std::string>{"Lines loaded from " + path.string()});
   EXPECT_EQ(window->Grid(), record.Lines);
   EXPECT_TRUE(window->LinesChanged());
@@ -501,9 +507,9 @@ TEST_F(LinesWindowTest, LoadingALinesFileReplacesTheGridButNotTheTexts) {
   EXPECT_EQ(Cell(5).caption, Name(0));
   // The texts still describe the old grid until the next refresh.
   Select(0);
-  EXPECT_EQ(form->GetLabel("lblLineString").caption, "E1C");
-  form->GetLabel("Label6").Click();
-  EXPECT_EQ(form->GetLabel("lblLineString").caption, "E2C");
+  EXPECT_EQ(form->GetLabel(ctl::kAssignments).caption, "E1C");
+  form->GetLabel(ctl::kTitle).Click();
+  EXPECT_EQ(form->GetLabel(ctl::kAssignments).caption, "E2C");
 }
 
 TEST_F(LinesWindowTest, SaveLinesWritesTheWorkingGridAndChangesNothingElse) {
@@ -513,7 +519,7 @@ TEST_F(LinesWindowTest, SaveLinesWritesTheWorkingGridAndChangesNothingElse) {
   Cell(0).Click();
   toolkit.inputs.push_back("abc");
   toolkit.saveFiles.push_back((dir.Path() / "Hawks.lns").string());
-  form->GetButton("cmdSaveLines").Click();
+  form->GetButton(ctl::kSaveLines).Click();
   auto bytes = league::RealFileSystem().ReadAll(dir.Path() / "Hawks.lns");
   ASSERT_TRUE(bytes.Ok());
   ASSERT_EQ(bytes->size(), 226u);
@@ -538,23 +544,23 @@ TEST_F(LinesWindowTest, UnitStrengthBesideTheTitlesAndAllTwelveUnitsStayCurrent)
                      : window->CurrentView() == lines::Lines::View::PowerPlay ? 4
                                                                               : 8;
     for (int k = 0; k < 4; ++k)
-      EXPECT_EQ(form->GetLabel("lblUnitStrength", k).caption, strengthText(base + k)) << k;
+      EXPECT_EQ(form->GetLabel(ctl::kUnitStrengths, k).caption, strengthText(base + k)) << k;
     for (int r = 0; r < 12; ++r) {
       const auto s = lines::StrengthOf(window->Grid(), Slot(), r);
-      EXPECT_EQ(form->GetLabel("lblUnitOV", r).caption, std::to_string(s.Overall)) << r;
-      EXPECT_EQ(form->GetLabel("lblUnitOF", r).caption, std::to_string(s.Offense)) << r;
-      EXPECT_EQ(form->GetLabel("lblUnitDF", r).caption, std::to_string(s.Defense)) << r;
+      EXPECT_EQ(form->GetLabel(ctl::kUnitOverall, r).caption, std::to_string(s.Overall)) << r;
+      EXPECT_EQ(form->GetLabel(ctl::kUnitOffence, r).caption, std::to_string(s.Offense)) << r;
+      EXPECT_EQ(form->GetLabel(ctl::kUnitDefence, r).caption, std::to_string(s.Defense)) << r;
     }
   };
-  EXPECT_EQ(form->GetLabel("lblUnitCode", 9).caption, "K2");
-  EXPECT_EQ(form->GetLabel("lblUnitStrength", 0).caption, "OV 0  OF 0  DF 0");
+  EXPECT_EQ(form->GetLabel(ctl::kUnitCodes, 9).caption, "K2");
+  EXPECT_EQ(form->GetLabel(ctl::kUnitStrengths, 0).caption, "OV 0  OF 0  DF 0");
   for (int r = 0; r < 12; ++r)  // nothing to tell apart yet
-    EXPECT_EQ(form->GetLabel("lblUnitCode", r).color, ui::kWhite) << r;
+    EXPECT_EQ(form->GetLabel(ctl::kUnitCodes, r).color, ui::kWhite) << r;
   expectAll("on opening");
-  form->GetButton("cmdAuto").Click();
-  EXPECT_NE(form->GetLabel("lblUnitOV", 0).caption, "0");
+  form->GetButton(ctl::kAuto).Click();
+  EXPECT_NE(form->GetLabel(ctl::kUnitOverall, 0).caption, "0");
   expectAll("after Auto");
-  Click("optPK");
+  Click(ctl::kPenaltyKill);
   expectAll("in the penalty-kill view");
   Select(NotInRow(10));
   Cell(10).Click();  // K3 centre
@@ -562,12 +568,12 @@ TEST_F(LinesWindowTest, UnitStrengthBesideTheTitlesAndAllTwelveUnitsStayCurrent)
   for (int n : {10, 11, 12}) Cell(n).KeyDown(ui::kKeyDelete);
   expectAll("after emptying K3");
   // K3, now empty, is the weakest of the killers; each kind has its own weakest.
-  const ui::Rgb weakest = form->GetLabel("lblUnitCode", 10).color;
+  const ui::Rgb weakest = form->GetLabel(ctl::kUnitCodes, 10).color;
   EXPECT_NE(weakest, ui::kWhite);
   int marked = 0;
-  for (int r = 0; r < 12; ++r) marked += form->GetLabel("lblUnitCode", r).color == weakest;
+  for (int r = 0; r < 12; ++r) marked += form->GetLabel(ctl::kUnitCodes, r).color == weakest;
   EXPECT_EQ(marked, 3);
-  Click("optPP");
+  Click(ctl::kPowerPlay);
   expectAll("in the power-play view");
 }
 
@@ -579,20 +585,20 @@ TEST_F(LinesWindowTest, PlayersOutOfPositionShowTheirPositionCode) {
   TeamLines().At(6, 2) = 0;    // a centre on a D place
   TeamLines().At(12, 1) = 12;  // a defenceman as extra skater
   Open();
-  EXPECT_EQ(form->GetLabel("lblPlayerPos", 3).caption, "LW");
+  EXPECT_EQ(form->GetLabel(ctl::kPlaceMarks, 3).caption, "LW");
   EXPECT_NE(Cell(3).color, ui::kWhite);
   EXPECT_EQ(Cell(3).caption, Name(4));
-  EXPECT_EQ(form->GetLabel("lblPlayerPos", 1).caption, "");
+  EXPECT_EQ(form->GetLabel(ctl::kPlaceMarks, 1).caption, "");
   EXPECT_EQ(Cell(1).color, ui::kWhite);
-  EXPECT_EQ(form->GetLabel("lblPlayerPos", 21).caption, "");
-  Click("optPP");
-  EXPECT_EQ(form->GetLabel("lblPlayerPos", 11).caption, "");
-  EXPECT_EQ(form->GetLabel("lblPlayerPos", 12).caption, "C");
-  EXPECT_EQ(form->GetLabel("lblPlayerPos", 3).caption, "");  // P1 is empty
+  EXPECT_EQ(form->GetLabel(ctl::kPlaceMarks, 21).caption, "");
+  Click(ctl::kPowerPlay);
+  EXPECT_EQ(form->GetLabel(ctl::kPlaceMarks, 11).caption, "");
+  EXPECT_EQ(form->GetLabel(ctl::kPlaceMarks, 12).caption, "C");
+  EXPECT_EQ(form->GetLabel(ctl::kPlaceMarks, 3).caption, "");  // P1 is empty
   // Placing a player puts the mark on at once.
   Select(13);
   Cell(0).Click();
-  EXPECT_EQ(form->GetLabel("lblPlayerPos", 0).caption, "D");
+  EXPECT_EQ(form->GetLabel(ctl::kPlaceMarks, 0).caption, "D");
 }
 
 TEST_F(LinesWindowTest, EmptyPlacesAreMarkedInTheViewAndOnTheViewButtons) {
@@ -603,10 +609,10 @@ TEST_F(LinesWindowTest, EmptyPlacesAreMarkedInTheViewAndOnTheViewButtons) {
   TeamLines().At(8, 0) = kNoPlayer;  // K1 centre
   Open();
   for (int n = 0; n < 23; ++n) EXPECT_EQ(Cell(n).backColor, Cell(0).backColor) << n;
-  EXPECT_EQ(form->GetOption("optEven").caption, "Even Strength");
-  EXPECT_EQ(form->GetOption("optPP").caption, "Power Play (1)");
-  EXPECT_EQ(form->GetOption("optPK").caption, "Penalty Kill (2)");
-  Click("optPK");
+  EXPECT_EQ(form->GetOption(ctl::kEven).caption, "Even Strength");
+  EXPECT_EQ(form->GetOption(ctl::kPowerPlay).caption, "Power Play (1)");
+  EXPECT_EQ(form->GetOption(ctl::kPenaltyKill).caption, "Penalty Kill (2)");
+  Click(ctl::kPenaltyKill);
   for (int n = 0; n < 23; ++n)
     EXPECT_EQ(Cell(n).backColor != Cell(1).backColor, n == 0 || n == 8) << n;
   // Emptying the goalie place marks it in every view.
@@ -614,7 +620,7 @@ TEST_F(LinesWindowTest, EmptyPlacesAreMarkedInTheViewAndOnTheViewButtons) {
   EXPECT_EQ(window->Grid().At(12, 0), kNoPlayer);
   EXPECT_EQ(Cell(20).caption, "");
   EXPECT_TRUE(window->LinesChanged());
-  Click("optEven");
+  Click(ctl::kEven);
   EXPECT_NE(Cell(20).backColor, Cell(0).backColor);
 }
 
@@ -627,10 +633,10 @@ TEST_F(LinesWindowTest, AfterLinesAreNotCompleteTheFirstEmptyPlaceHasTheFocus) {
   Select(NotInRow(0));
   Cell(1).Click();
   toolkit.answers.push_back(ui::Answer::Yes);
-  form->GetButton("cmdExit").Click();
+  form->GetButton(ctl::kExit).Click();
   ASSERT_EQ(toolkit.Texts().back(), "Lines are not complete");
   EXPECT_EQ(window->CurrentView(), lines::Lines::View::PenaltyKill);
-  EXPECT_TRUE(form->GetOption("optPK").value);
+  EXPECT_TRUE(form->GetOption(ctl::kPenaltyKill).value);
   EXPECT_EQ(form->focused, &Cell(8));
 
   // One left in the view shown: the view stays.
@@ -638,7 +644,7 @@ TEST_F(LinesWindowTest, AfterLinesAreNotCompleteTheFirstEmptyPlaceHasTheFocus) {
   Cell(8).Click();
   ASSERT_NE(window->Grid().At(9, 3), kNoPlayer);
   toolkit.answers.push_back(ui::Answer::Yes);
-  form->GetButton("cmdExit").Click();
+  form->GetButton(ctl::kExit).Click();
   EXPECT_EQ(window->CurrentView(), lines::Lines::View::PenaltyKill);
   EXPECT_EQ(form->focused, &Cell(17));
 }
@@ -672,12 +678,12 @@ TEST_F(LinesWindowTest, ArrowsMoveBetweenThePlacesShownAndDeleteEmptiesOne) {
     }
   };
   run(even);
-  Click("optPK");
+  Click(ctl::kPenaltyKill);
   run(penaltyKill);
   EXPECT_FALSE(window->LinesChanged());
 
   // Delete on an empty place changes nothing; on a filled one it empties it.
-  Click("optEven");
+  Click(ctl::kEven);
   Cell(1).KeyDown(ui::kKeyDelete);
   EXPECT_FALSE(window->LinesChanged());
   Cell(0).KeyDown(ui::kKeyDelete);
@@ -685,7 +691,7 @@ TEST_F(LinesWindowTest, ArrowsMoveBetweenThePlacesShownAndDeleteEmptiesOne) {
   EXPECT_EQ(Cell(0).caption, "");
   EXPECT_TRUE(window->LinesChanged());
   Select(0);
-  EXPECT_EQ(form->GetLabel("lblLineString").caption, "No Assignments");
+  EXPECT_EQ(form->GetLabel(ctl::kAssignments).caption, "No Assignments");
 }
 
 TEST_F(LinesWindowTest, TheListShowsPositionOverallAndPlacesHeldAndMaySort) {
@@ -723,7 +729,7 @@ TEST_F(LinesWindowTest, DragAndDropKeepsTheClickRules) {
   StandardRoster();
   struct Case {
     const char* what;
-    const char* option;
+    std::string_view option;
     int player;  // dragged from the list; -1: place `from` is dragged
     int from, to;
     std::vector<std::tuple<int, int, int>> expected;  // row, column, player; empty: refused
@@ -731,20 +737,25 @@ TEST_F(LinesWindowTest, DragAndDropKeepsTheClickRules) {
   // The starting lines: E1 Centre 0, Left 0, Right 0, Back 0, Back 1; goalie Keeper 0,
   // extra skaters Left 1 and Right 1; P1 centre Centre 0.
   const Case cases[] = {
-      {"list to an empty place", "optEven", 2, -1, 7, {{1, 2, 2}}},
-      {"list to a filled place replaces", "optEven", 3, -1, 0, {{0, 0, 3}}},
-      {"list: a second appearance in the row", "optEven", 4, -1, 2, {}},
-      {"list: a goalie on a skater place", "optEven", 19, -1, 2, {}},
-      {"list: a skater in the goalie place", "optEven", 3, -1, 20, {}},
-      {"list: a goalie in the goalie place", "optPK", 19, -1, 20, {{12, 0, 19}}},
-      {"list: a goalie as extra skater", "optEven", 19, -1, 21, {}},
-      {"within a unit the two swap", "optEven", -1, 0, 3, {{0, 0, 12}, {0, 3, 0}}},
-      {"within a unit onto an empty place moves", "optPP", -1, 0, 4, {{4, 0, 255}, {4, 4, 0}}},
-      {"the extra skaters swap", "optEven", -1, 21, 22, {{12, 1, 8}, {12, 2, 4}}},
-      {"the goalie and an extra skater do not", "optEven", -1, 20, 21, {}},
-      {"to another unit: placed there as a click would", "optEven", -1, 1, 5, {{1, 0, 4}}},
-      {"to another unit where he already plays", "optEven", -1, 0, 10, {}},
-      {"to the goalie place from a line", "optEven", -1, 0, 20, {}},
+      {"list to an empty place", ctl::kEven, 2, -1, 7, {{1, 2, 2}}},
+      {"list to a filled place replaces", ctl::kEven, 3, -1, 0, {{0, 0, 3}}},
+      {"list: a second appearance in the row", ctl::kEven, 4, -1, 2, {}},
+      {"list: a goalie on a skater place", ctl::kEven, 19, -1, 2, {}},
+      {"list: a skater in the goalie place", ctl::kEven, 3, -1, 20, {}},
+      {"list: a goalie in the goalie place", ctl::kPenaltyKill, 19, -1, 20, {{12, 0, 19}}},
+      {"list: a goalie as extra skater", ctl::kEven, 19, -1, 21, {}},
+      {"within a unit the two swap", ctl::kEven, -1, 0, 3, {{0, 0, 12}, {0, 3, 0}}},
+      {"within a unit onto an empty place moves",
+       ctl::kPowerPlay,
+       -1,
+       0,
+       4,
+       {{4, 0, 255}, {4, 4, 0}}},
+      {"the extra skaters swap", ctl::kEven, -1, 21, 22, {{12, 1, 8}, {12, 2, 4}}},
+      {"the goalie and an extra skater do not", ctl::kEven, -1, 20, 21, {}},
+      {"to another unit: placed there as a click would", ctl::kEven, -1, 1, 5, {{1, 0, 4}}},
+      {"to another unit where he already plays", ctl::kEven, -1, 0, 10, {}},
+      {"to the goalie place from a line", ctl::kEven, -1, 0, 20, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -784,8 +795,8 @@ TEST_F(LinesWindowTest, UndoAndRedoPlacementsEmptiesAutoAndLoadedLines) {
   const auto path = dir.Path() / "Hawks.lns";
   ASSERT_TRUE(league::RealFileSystem().WritePlain(path, lines::Encode(record)).Ok());
   Open();
-  auto& undo = form->GetButton("cmdUndo");
-  auto& redo = form->GetButton("cmdRedo");
+  auto& undo = form->GetButton(ctl::kUndo);
+  auto& redo = form->GetButton(ctl::kRedo);
   EXPECT_FALSE(undo.enabled);
   EXPECT_FALSE(redo.enabled);
 
@@ -795,16 +806,16 @@ TEST_F(LinesWindowTest, UndoAndRedoPlacementsEmptiesAutoAndLoadedLines) {
   const league::LineGrid placed = window->Grid();
   Cell(0).KeyDown(ui::kKeyDelete);
   const league::LineGrid emptied = window->Grid();
-  form->GetButton("cmdAuto").Click();
+  form->GetButton(ctl::kAuto).Click();
   const league::LineGrid automatic = window->Grid();
   toolkit.openFiles.push_back(path.string());
-  form->GetButton("cmdLoadLines").Click();
+  form->GetButton(ctl::kLoadLines).Click();
   ASSERT_EQ(window->Grid(), record.Lines);
   // Refused changes are no steps.
   Select(18);
   Cell(0).Click();
   toolkit.openFiles.push_back((dir.Path() / "missing.lns").string());
-  form->GetButton("cmdLoadLines").Click();
+  form->GetButton(ctl::kLoadLines).Click();
   EXPECT_TRUE(undo.enabled);
 
   const league::LineGrid back[] = {automatic, emptied, placed, opened};
@@ -823,10 +834,10 @@ TEST_F(LinesWindowTest, UndoAndRedoPlacementsEmptiesAutoAndLoadedLines) {
   redo.Click();
   EXPECT_EQ(window->Grid(), emptied);
   EXPECT_EQ(Cell(0).caption, "");
-  EXPECT_EQ(form->GetLabel("lblUnitOV", 0).caption,
+  EXPECT_EQ(form->GetLabel(ctl::kUnitOverall, 0).caption,
             std::to_string(lines::StrengthOf(emptied, Slot(), 0).Overall));
   Select(5);
-  EXPECT_EQ(form->GetLabel("lblLineString").caption, "E1L");
+  EXPECT_EQ(form->GetLabel(ctl::kAssignments).caption, "E1L");
   // A new change forgets what could be redone.
   Select(6);
   Cell(6).Click();
@@ -838,7 +849,7 @@ TEST_F(LinesWindowTest, UndoAndRedoPlacementsEmptiesAutoAndLoadedLines) {
 
   // Undone lines are kept as any other change.
   toolkit.answers.push_back(ui::Answer::No);
-  form->GetButton("cmdExit").Click();
+  form->GetButton(ctl::kExit).Click();
   EXPECT_EQ(toolkit.Texts().back(), "Keep Line Changes?");
 }
 

@@ -17,6 +17,7 @@
 #include <map>
 
 #include "app/main_window.h"
+#include "app/main_window_controls.h"
 #include "app/session.h"
 #include "qt_environment.h"
 #include "sample_league.h"
@@ -25,6 +26,8 @@
 #include "ui/qt/windows.h"
 
 namespace {
+
+namespace ctl = app::main_window_controls;
 
 class FreeLock : public app::InstanceLock {
  public:
@@ -55,12 +58,14 @@ class QtMainFormTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   }
 
-  QAction* Action(const char* name) {
-    auto* action = form.findChild<QAction*>(name);
+  QAction* Action(std::string_view name) {
+    auto* action = form.findChild<QAction*>(test::Named(name));
     EXPECT_NE(action, nullptr) << name;
     return action;
   }
-  QListWidget* List(const char* name) { return form.findChild<QListWidget*>(name); }
+  QListWidget* List(std::string_view name, int index) {
+    return form.findChild<QListWidget*>(test::Named(name, index));
+  }
 
   test::TempDir dir;
   app::Session session;
@@ -72,20 +77,20 @@ class QtMainFormTest : public ::testing::Test {
 
 TEST_F(QtMainFormTest, MenusShowTheirCaptionsAndShortcuts) {
   const struct {
-    const char* name;
+    std::string_view name;
     const char* caption;
     const char* shortcut;
   } items[] = {
-      {"mnuFile", "&File", ""},
-      {"mnuLoad", "&Load", "Ctrl+L"},
-      {"mnuExit", "E&xit", ""},
-      {"mnuManager", "&Manager", ""},
-      {"mnuViewTeam", "&View Team", "Ctrl+V"},
-      {"mnuCoach", "&Coach", ""},
-      {"mnuSetRoster", "Set Game &Roster", "Ctrl+R"},
-      {"mnuSetLines", "Set Lin&es", "Ctrl+E"},
-      {"mnuInfo", "I&nfo", ""},
-      {"mnuAbout", "&About", ""},
+      {ctl::kMenuFile, "&File", ""},
+      {ctl::kMenuLoad, "&Load", "Ctrl+L"},
+      {ctl::kMenuExit, "E&xit", ""},
+      {ctl::kMenuManager, "&Manager", ""},
+      {ctl::kMenuViewTeam, "&View Team", "Ctrl+V"},
+      {ctl::kMenuCoach, "&Coach", ""},
+      {ctl::kMenuSetRoster, "Set Game &Roster", "Ctrl+R"},
+      {ctl::kMenuSetLines, "Set Lin&es", "Ctrl+E"},
+      {ctl::kMenuInfo, "I&nfo", ""},
+      {ctl::kMenuAbout, "&About", ""},
   };
   for (const auto& item : items) {
     QAction* action = Action(item.name);
@@ -101,13 +106,13 @@ TEST_F(QtMainFormTest, MenusShowTheirCaptionsAndShortcuts) {
 }
 
 TEST_F(QtMainFormTest, AdministrationItemsAreHiddenAndTheirShortcutsInert) {
-  for (const char* name : app::kAdminMenus) {
+  for (const std::string_view name : ctl::kAdminMenus) {
     QAction* action = Action(name);
     ASSERT_NE(action, nullptr);
     EXPECT_FALSE(action->isVisible()) << name;
   }
-  QSignalSpy save(Action("mnuSave"), &QAction::triggered);
-  QSignalSpy fresh(Action("mnuNew"), &QAction::triggered);
+  QSignalSpy save(Action(ctl::kMenuSave), &QAction::triggered);
+  QSignalSpy fresh(Action(ctl::kMenuNew), &QAction::triggered);
   QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
   QTest::keyClick(&form, Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(save.count(), 0);
@@ -119,15 +124,15 @@ TEST_F(QtMainFormTest, AdministrationItemsAreHiddenAndTheirShortcutsInert) {
 }
 
 TEST_F(QtMainFormTest, ListsAreWiredToTheWindowClass) {
-  QListWidget* divisions = List("lstDivs(0)");
-  QListWidget* teams = List("lstTeams(0)");
+  QListWidget* divisions = List(ctl::kDivisions, 0);
+  QListWidget* teams = List(ctl::kTeams, 0);
   ASSERT_NE(divisions, nullptr);
   ASSERT_NE(teams, nullptr);
-  ASSERT_NE(List("lstDivs(1)"), nullptr);
-  ASSERT_NE(List("lstTeams(1)"), nullptr);
+  ASSERT_NE(List(ctl::kDivisions, 1), nullptr);
+  ASSERT_NE(List(ctl::kTeams, 1), nullptr);
   EXPECT_EQ(divisions->count(), session.League.Conferences[0].DivisionCount);
   EXPECT_EQ(divisions->currentRow(), 0);
-  EXPECT_EQ(form.findChild<QLabel*>("Label3")->text(),
+  EXPECT_EQ(form.findChild<QLabel*>(test::Named(ctl::kLeagueName))->text(),
             QString::fromStdString(league::Show(session.League.LeagueName)));
   EXPECT_EQ(form.windowTitle(), QString::fromStdString(session.LeagueBase));
 
@@ -136,18 +141,18 @@ TEST_F(QtMainFormTest, ListsAreWiredToTheWindowClass) {
                     divisions->visualItemRect(divisions->item(1)).center());
   ASSERT_GT(teams->count(), 0);
   for (int row = 0; row < teams->count(); ++row) {
-    const int team = form.GetList("lstTeams", 0).ItemData(row);
+    const int team = form.GetList(ctl::kTeams, 0).ItemData(row);
     EXPECT_EQ(session.Teams[static_cast<std::size_t>(team)].Division, 1);
     EXPECT_EQ(session.Teams[static_cast<std::size_t>(team)].Conference, 0);
   }
   const int last = teams->count() - 1;
   QTest::mouseClick(teams->viewport(), Qt::LeftButton, {},
                     teams->visualItemRect(teams->item(last)).center());
-  EXPECT_EQ(session.CurrentTeam, form.GetList("lstTeams", 0).ItemData(last));
+  EXPECT_EQ(session.CurrentTeam, form.GetList(ctl::kTeams, 0).ItemData(last));
   const QPoint first = teams->visualItemRect(teams->item(0)).center();
   QTest::mouseClick(teams->viewport(), Qt::LeftButton, {}, first);
   QTest::mouseDClick(teams->viewport(), Qt::LeftButton, {}, first);
-  EXPECT_EQ(session.CurrentTeam, form.GetList("lstTeams", 0).ItemData(0));
+  EXPECT_EQ(session.CurrentTeam, form.GetList(ctl::kTeams, 0).ItemData(0));
   EXPECT_EQ(opened, std::vector<ui::WindowId>{ui::WindowId::TeamView});
 }
 
@@ -171,7 +176,7 @@ TEST_F(QtMainFormTest, LoadAsksWithARealQuestionBoxThenOffersTheLeagueFiles) {
     preselected = files.selectedNameFilter();
     return int(QDialog::Rejected);
   };
-  Action("mnuLoad")->trigger();
+  Action(ctl::kMenuLoad)->trigger();
   EXPECT_EQ(title, "Save League");
   EXPECT_EQ(icon, QMessageBox::Question);
   EXPECT_EQ(buttons, QMessageBox::Yes | QMessageBox::No);
@@ -195,7 +200,7 @@ TEST_F(QtMainFormTest, AboutOpensAsAModalWindowOverTheMainWindow) {
     ok->click();
   });
   toolkit.answer = [](QDialog& dialog) { return dialog.exec(); };
-  Action("mnuAbout")->trigger();
+  Action(ctl::kMenuAbout)->trigger();
   EXPECT_TRUE(modal);
   EXPECT_EQ(caption, "About Rink Desk");
   EXPECT_EQ(version, "Version 1.0.0");
@@ -205,7 +210,7 @@ TEST_F(QtMainFormTest, AboutOpensAsAModalWindowOverTheMainWindow) {
 }
 
 TEST_F(QtMainFormTest, ExitClosesTheWindow) {
-  Action("mnuExit")->trigger();
+  Action(ctl::kMenuExit)->trigger();
   EXPECT_FALSE(form.isVisible());
 }
 
@@ -248,9 +253,9 @@ TEST_F(QtMainFormTest, TheCloseBoxAsksToSaveAChangedLeague) {
 // Exactly one team entry looks selected, the current team, named at the foot;
 // the arrow keys move it as clicks do.
 TEST_F(QtMainFormTest, OneCurrentTeamFollowsClicksAndArrows) {
-  QListWidget* first = List("lstTeams(0)");
-  QListWidget* second = List("lstTeams(1)");
-  auto* status = form.findChild<QLabel*>(app::kCurrentTeamLabel);
+  QListWidget* first = List(ctl::kTeams, 0);
+  QListWidget* second = List(ctl::kTeams, 1);
+  auto* status = form.findChild<QLabel*>(test::Named(ctl::kCurrentTeam));
   ASSERT_NE(status, nullptr);
   ASSERT_GE(second->count(), 2);
   auto name = [&](QListWidget* list, int row) {
@@ -263,7 +268,7 @@ TEST_F(QtMainFormTest, OneCurrentTeamFollowsClicksAndArrows) {
 
   QTest::mouseClick(first->viewport(), Qt::LeftButton, {},
                     first->visualItemRect(first->item(0)).center());
-  EXPECT_EQ(session.CurrentTeam, form.GetList("lstTeams", 0).ItemData(0));
+  EXPECT_EQ(session.CurrentTeam, form.GetList(ctl::kTeams, 0).ItemData(0));
   EXPECT_TRUE(second->selectedItems().isEmpty());
   EXPECT_EQ(status->text(), name(first, 0));
 
@@ -271,7 +276,7 @@ TEST_F(QtMainFormTest, OneCurrentTeamFollowsClicksAndArrows) {
   QTest::keyClick(second, Qt::Key_Down);
   const int row = second->currentRow();
   ASSERT_GE(row, 0);
-  EXPECT_EQ(session.CurrentTeam, form.GetList("lstTeams", 1).ItemData(row));
+  EXPECT_EQ(session.CurrentTeam, form.GetList(ctl::kTeams, 1).ItemData(row));
   EXPECT_TRUE(first->selectedItems().isEmpty());
   EXPECT_EQ(second->selectedItems().size(), 1);
   EXPECT_EQ(status->text(), name(second, row));

@@ -5,7 +5,13 @@
 #include <QApplication>
 #include <memory>
 
+#include "ui/ui.h"
+
 namespace test {
+
+QString Named(std::string_view name, int index) {
+  return QString::fromStdString(ui::ControlName(name, index));
+}
 
 int AnsweringToolkit::ExecDialog(QDialog& dialog) {
   dialogs.push_back(dialog.objectName().isEmpty()

@@ -5,11 +5,15 @@
 #include <QDialog>
 #include <QString>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "ui/qt/qt_toolkit.h"
 
 namespace test {
+
+// A control's widget name as its form gives it: "lstTeams(0)".
+QString Named(std::string_view name, int index = -1);
 
 // Every dialog goes to `answer`, which looks at it and closes it (its return
 // is what exec() would have returned); with no answer set, the dialog is cancelled.

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "ratings/ratings.h"
+#include "roster/roster_window_controls.h"
 #include "roster_fixture.h"
 
 namespace {
+
+namespace ctl = roster::roster_window_controls;
 
 using test::RosterTest;
 using test::Stored;
@@ -26,7 +29,7 @@ class AutoRosterTest : public RosterTest {
     Place(place).Skills[10] = static_cast<league::Byte>(scoring);
     Place(place).Skills[9] = static_cast<league::Byte>(defence);
   }
-  void PressAuto() { form.GetButton("cmdAuto").Click(); }
+  void PressAuto() { form.GetButton(ctl::kAuto).Click(); }
   bool Dressed(int place) { return WorkStatus(place) == 200; }
 };
 

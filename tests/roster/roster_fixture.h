@@ -14,6 +14,7 @@
 #include "app/session.h"
 #include "league/records.h"
 #include "roster/roster_window.h"
+#include "roster/roster_window_controls.h"
 #include "support/failing_fs.h"
 #include "support/fake_ui.h"
 #include "support/temp_dir.h"
@@ -96,7 +97,7 @@ class RosterTest : public ::testing::Test {
     return *window;
   }
 
-  FakeTable& List(int k) { return form.GetTable("list1", k); }
+  FakeTable& List(int k) { return form.GetTable(roster::roster_window_controls::kLists, k); }
   // Selects the entries of these players in list k (a click, then ctrl-clicks).
   void Select(int k, const std::vector<std::string>& names) {
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -105,17 +106,17 @@ class RosterTest : public ::testing::Test {
       i == 0 ? List(k).Click(index) : List(k).CtrlClick(index);
     }
   }
-  void Press(int button) { form.GetButton("cmdMovePlayer", button).Click(); }
-  void Exit() { form.GetButton("cmdExit").Click(); }
+  void Press(int button) { form.GetButton(roster::roster_window_controls::kMove, button).Click(); }
+  void Exit() { form.GetButton(roster::roster_window_controls::kExit).Click(); }
   int WorkStatus(int place) const {
     return window->Work().WorkStatus[static_cast<std::size_t>(place)];
   }
-  std::string Label5() { return form.GetLabel("Label5").caption; }
+  std::string Label5() { return form.GetLabel(roster::roster_window_controls::kStatus).caption; }
 
   TempDir dir;
   FailingFileSystem files;  // fails nothing until a test asks it to
   app::Session session;
-  FakeForm form;
+  FakeForm form{roster::roster_window_controls::kControls};
   FakeToolkit toolkit;
   std::unique_ptr<roster::Roster> window;
 };

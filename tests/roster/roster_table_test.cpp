@@ -5,9 +5,12 @@
 
 #include "ratings/ratings.h"
 #include "roster/roster_window.h"
+#include "roster/roster_window_controls.h"
 #include "roster_fixture.h"
 
 namespace {
+
+namespace ctl = roster::roster_window_controls;
 
 using roster::Roster;
 using test::RosterTest;
@@ -68,7 +71,7 @@ TEST_F(RosterTest, ARookieIsTellableFromAProtectedPlayer) {
   Place(0).Protected = league::kTrue;
   Place(1).Rookie = league::kTrue;
   Open();
-  form.GetCheck("chkProtect").Click();
+  form.GetCheck(ctl::kProtect).Click();
   // Both names carry the rules' marker; the status column tells them apart.
   EXPECT_EQ(List(2).Cell(List(2).Find("*" + Stored("C0")), Roster::kStatusColumn), "*");
   EXPECT_EQ(List(2).Cell(List(2).Find("*" + Stored("C1")), Roster::kStatusColumn), "R");
@@ -110,11 +113,11 @@ TEST_F(RosterTest, HeadersSortByAnyColumnAndTheSortSurvivesMoves) {
 std::vector<std::string> Counts(test::FakeForm& form) {
   std::vector<std::string> texts;
   for (int k = 0; k <= Roster::kProCount; ++k)
-    texts.push_back(form.GetLabel("lblCount", k).caption);
+    texts.push_back(form.GetLabel(ctl::kCounts, k).caption);
   return texts;
 }
 
-std::vector<int> Broken(test::FakeForm& form, const char* name, int count) {
+std::vector<int> Broken(test::FakeForm& form, std::string_view name, int count) {
   std::vector<int> broken;
   for (int k = 0; k < count; ++k)
     if (form.GetLabel(name, k).color != ui::kWhite) broken.push_back(k);
@@ -126,21 +129,21 @@ TEST_F(RosterTest, CountsFollowEveryMoveAndTheBrokenRulesStandOut) {
   Open();
   EXPECT_EQ(Counts(form), (std::vector<std::string>{"C 4/3", "LW 4/3", "RW 4/3", "D 6/6", "G 2/2",
                                                     "Dressed 20/20", "Pro 23/25"}));
-  EXPECT_TRUE(Broken(form, "lblCount", 7).empty());
+  EXPECT_TRUE(Broken(form, ctl::kCounts, ctl::kCountCount).empty());
 
   Select(2, {"D0", "G0"});
   Press(0);
   EXPECT_EQ(Counts(form)[Roster::kDefenceCount], "D 5/6");
   EXPECT_EQ(Counts(form)[Roster::kDressedCount], "Dressed 18/20");
-  EXPECT_EQ(Broken(form, "lblCount", 7),
+  EXPECT_EQ(Broken(form, ctl::kCounts, ctl::kCountCount),
             (std::vector<int>{Roster::kDefenceCount, Roster::kGoalieCount, Roster::kDressedCount}));
 
   Select(1, {"D0", "D6", "G0", "G2"});  // three goalies now
   Press(1);
   EXPECT_EQ(Counts(form)[Roster::kGoalieCount], "G 3/2");
-  EXPECT_EQ(Broken(form, "lblCount", 7),
+  EXPECT_EQ(Broken(form, ctl::kCounts, ctl::kCountCount),
             (std::vector<int>{Roster::kGoalieCount, Roster::kDressedCount}));
-  EXPECT_FALSE(form.GetLabel("lblCount", Roster::kProCount).toolTip.empty());
+  EXPECT_FALSE(form.GetLabel(ctl::kCounts, Roster::kProCount).toolTip.empty());
 }
 
 TEST_F(RosterTest, AProRosterOverTheLimitStandsOutButAFullOneDoesNot) {
@@ -148,37 +151,38 @@ TEST_F(RosterTest, AProRosterOverTheLimitStandsOutButAFullOneDoesNot) {
   Put(26, "P1", 0, 100), Put(27, "P2", 0, 100);  // 25
   Open();
   EXPECT_EQ(Counts(form)[Roster::kProCount], "Pro 25/25");
-  EXPECT_TRUE(Broken(form, "lblCount", 7).empty());
+  EXPECT_TRUE(Broken(form, ctl::kCounts, ctl::kCountCount).empty());
 }
 
 TEST_F(RosterTest, ProtectionCountsShowOnlyWhileMarkingAndAgainstTheCurrentLimits) {
   FullTeam();
   for (const int place : {12, 13, 14, 15, 16, 17}) Place(place).Protected = league::kTrue;
   Open();
-  for (int k = 0; k < 3; ++k) EXPECT_FALSE(form.GetLabel("lblProtected", k).visible);
-  form.GetCheck("chkProtect").Click();
+  for (int k = 0; k < 3; ++k) EXPECT_FALSE(form.GetLabel(ctl::kProtectedCounts, k).visible);
+  form.GetCheck(ctl::kProtect).Click();
   // Six defencemen protected: nine forwards and one goalie at most.
-  EXPECT_EQ(form.GetLabel("lblProtected", 0).caption, "Protected F 0/9");
-  EXPECT_EQ(form.GetLabel("lblProtected", 1).caption, "D 6/6");
-  EXPECT_EQ(form.GetLabel("lblProtected", 2).caption, "G 0/1");
-  EXPECT_TRUE(form.GetLabel("lblProtected", 2).visible);
+  EXPECT_EQ(form.GetLabel(ctl::kProtectedCounts, 0).caption, "Protected F 0/9");
+  EXPECT_EQ(form.GetLabel(ctl::kProtectedCounts, 1).caption, "D 6/6");
+  EXPECT_EQ(form.GetLabel(ctl::kProtectedCounts, 2).caption, "G 0/1");
+  EXPECT_TRUE(form.GetLabel(ctl::kProtectedCounts, 2).visible);
 
   // Protecting two goalies drops the defence limit below the six already protected.
   Place(18).Protected = league::kTrue;
   Place(19).Protected = league::kTrue;
-  form.GetCheck("chkProtect").Click(), form.GetCheck("chkProtect").Click();  // redraw
-  EXPECT_EQ(form.GetLabel("lblProtected", 1).caption, "D 6/4");
-  EXPECT_EQ(Broken(form, "lblProtected", 3), (std::vector<int>{1, 2}));  // and G 2/1
+  form.GetCheck(ctl::kProtect).Click(), form.GetCheck(ctl::kProtect).Click();  // redraw
+  EXPECT_EQ(form.GetLabel(ctl::kProtectedCounts, 1).caption, "D 6/4");
+  EXPECT_EQ(Broken(form, ctl::kProtectedCounts, ctl::kProtectedCountCount),
+            (std::vector<int>{1, 2}));  // and G 2/1
 }
 
 TEST_F(RosterTest, AProtectionRefusedByTheLimitsLeavesTheCountsAtTheLimit) {
   FullTeam();
   Place(18).Protected = league::kTrue;
   Open();
-  form.GetCheck("chkProtect").Click();
+  form.GetCheck(ctl::kProtect).Click();
   List(2).DblClick(List(2).Find(Stored("G1")));  // G 2/2: limits fall
-  EXPECT_EQ(form.GetLabel("lblProtected", 2).caption, "G 2/2");
-  EXPECT_EQ(form.GetLabel("lblProtected", 0).caption, "Protected F 0/8");
+  EXPECT_EQ(form.GetLabel(ctl::kProtectedCounts, 2).caption, "G 2/2");
+  EXPECT_EQ(form.GetLabel(ctl::kProtectedCounts, 0).caption, "Protected F 0/8");
   EXPECT_EQ(List(2).Cell(List(2).Find("*" + Stored("G1")), Roster::kStatusColumn), "*");
 }
 
@@ -286,7 +290,7 @@ TEST_F(RosterTest, EnterOnAnEntryActsAsADoubleClick) {
   EXPECT_EQ(toolkit.modals[0].first, ui::WindowId::PlayerInfo);
   EXPECT_EQ(session.CurrentPlayer, 21);
 
-  form.GetCheck("chkProtect").Click();
+  form.GetCheck(ctl::kProtect).Click();
   List(1).Click(List(1).Find(Stored("D6")));
   List(1).PressEnter();
   EXPECT_TRUE(league::IsSet(Place(21).Protected));
@@ -297,39 +301,39 @@ TEST_F(RosterTest, EnterOnAnEntryActsAsADoubleClick) {
 TEST_F(RosterTest, UndoAndRedoWalkBackAndForthThroughMovesAndProtection) {
   FullTeam();
   Open();
-  EXPECT_FALSE(form.GetButton("cmdUndo").enabled);
-  EXPECT_FALSE(form.GetButton("cmdRedo").enabled);
+  EXPECT_FALSE(form.GetButton(ctl::kUndo).enabled);
+  EXPECT_FALSE(form.GetButton(ctl::kRedo).enabled);
   Select(2, {"C0"});
   Press(0);
-  form.GetCheck("chkProtect").Click();
+  form.GetCheck(ctl::kProtect).Click();
   List(1).DblClick(List(1).Find(Stored("C4")));
   ASSERT_TRUE(league::IsSet(Place(20).Protected));
-  EXPECT_TRUE(form.GetButton("cmdUndo").enabled);
+  EXPECT_TRUE(form.GetButton(ctl::kUndo).enabled);
 
-  form.GetButton("cmdUndo").Click();  // the protection
+  form.GetButton(ctl::kUndo).Click();  // the protection
   EXPECT_FALSE(league::IsSet(Place(20).Protected));
   EXPECT_GE(List(1).Find(Stored("C4")), 0);
   EXPECT_EQ(WorkStatus(0), 100);
-  form.GetButton("cmdUndo").Click();  // the move
+  form.GetButton(ctl::kUndo).Click();  // the move
   EXPECT_EQ(WorkStatus(0), 200);
   EXPECT_EQ(Label5(), "Roster Complete");
-  EXPECT_EQ(form.GetLabel("lblCount", Roster::kDressedCount).caption, "Dressed 20/20");
-  EXPECT_FALSE(form.GetButton("cmdUndo").enabled);
+  EXPECT_EQ(form.GetLabel(ctl::kCounts, Roster::kDressedCount).caption, "Dressed 20/20");
+  EXPECT_FALSE(form.GetButton(ctl::kUndo).enabled);
   // Back where the window opened: nothing to keep.
   EXPECT_FALSE(window->RosterChanged());
 
-  form.GetButton("cmdRedo").Click();
-  form.GetButton("cmdRedo").Click();
+  form.GetButton(ctl::kRedo).Click();
+  form.GetButton(ctl::kRedo).Click();
   EXPECT_EQ(WorkStatus(0), 100);
   EXPECT_TRUE(league::IsSet(Place(20).Protected));
   EXPECT_TRUE(window->RosterChanged());
-  EXPECT_FALSE(form.GetButton("cmdRedo").enabled);
+  EXPECT_FALSE(form.GetButton(ctl::kRedo).enabled);
 
   // A new change after an undo forgets what could be redone.
-  form.GetButton("cmdUndo").Click();
+  form.GetButton(ctl::kUndo).Click();
   Select(2, {"C1"});
   Press(0);
-  EXPECT_FALSE(form.GetButton("cmdRedo").enabled);
+  EXPECT_FALSE(form.GetButton(ctl::kRedo).enabled);
 }
 
 TEST_F(RosterTest, AutoRosterAsksNothingAndIsUndoneInOneStep) {
@@ -337,14 +341,14 @@ TEST_F(RosterTest, AutoRosterAsksNothingAndIsUndoneInOneStep) {
   for (int place = 0; place < 20; ++place) Place(place).Status = 100;  // nobody dressed
   Open();
   const auto before = window->Work().WorkStatus;
-  form.GetButton("cmdAuto").Click();
+  form.GetButton(ctl::kAuto).Click();
   EXPECT_TRUE(toolkit.messages.empty());
   EXPECT_EQ(Label5(), "Roster Complete");
-  form.GetButton("cmdUndo").Click();
+  form.GetButton(ctl::kUndo).Click();
   EXPECT_EQ(window->Work().WorkStatus, before);
   EXPECT_EQ(Label5(), "0 Total Players");
   EXPECT_EQ(List(2).RowCount(), 0);
-  form.GetButton("cmdRedo").Click();
+  form.GetButton(ctl::kRedo).Click();
   EXPECT_EQ(Label5(), "Roster Complete");
 }
 
@@ -352,10 +356,10 @@ TEST_F(RosterTest, NothingMovedIsNothingToUndo) {
   FullTeam();
   Open();
   Press(3);  // nobody selected
-  EXPECT_FALSE(form.GetButton("cmdUndo").enabled);
-  form.GetButton("cmdAuto").Click();  // already the automatic roster?
-  form.GetButton("cmdUndo").Click();
-  form.GetButton("cmdUndo").Click();
+  EXPECT_FALSE(form.GetButton(ctl::kUndo).enabled);
+  form.GetButton(ctl::kAuto).Click();  // already the automatic roster?
+  form.GetButton(ctl::kUndo).Click();
+  form.GetButton(ctl::kUndo).Click();
   EXPECT_EQ(WorkStatus(0), 200);
 }
 
@@ -366,7 +370,7 @@ TEST_F(RosterTest, UndoNeverHidesAReleaseFromTheQuestionOnLeaving) {
   Select(2, {"C0"});
   Press(0);
   List(1).DblClick(List(1).Find(Stored("D6")));  // the card releases him
-  form.GetButton("cmdUndo").Click();
+  form.GetButton(ctl::kUndo).Click();
   EXPECT_EQ(WorkStatus(0), 200);
   EXPECT_EQ(List(1).Find(Stored("D6")), -1);
   EXPECT_TRUE(window->RosterChanged());

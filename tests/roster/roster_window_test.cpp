@@ -4,9 +4,13 @@
 
 #include "ratings/ratings.h"
 #include "roster/roster_model.h"
+#include "roster/roster_window_controls.h"
 #include "roster_fixture.h"
 
 namespace {
+
+namespace ctl = roster::roster_window_controls;
+namespace panel_ctl = app::player_panel_controls;
 
 using test::RosterTest;
 using test::Stored;
@@ -51,9 +55,9 @@ TEST_F(RosterTest, OpensWithSortedListsThatCarryTheRosterPlace) {
   Open();
 
   EXPECT_EQ(form.caption, "Set Game Roster");
-  EXPECT_EQ(form.GetLabel("Label1").caption, "Roster of the Hawks     ");
-  EXPECT_FALSE(form.GetButton("cmdAdd").visible);
-  for (int k = 0; k < 5; ++k) EXPECT_TRUE(form.GetCheck("Check1", k).value);
+  EXPECT_EQ(form.GetLabel(ctl::kTitle).caption, "Roster of the Hawks     ");
+  EXPECT_FALSE(form.GetButton(ctl::kAdd).visible);
+  for (int k = 0; k < 5; ++k) EXPECT_TRUE(form.GetCheck(ctl::kFilters, k).value);
   for (int k = 0; k < 3; ++k) {
     EXPECT_TRUE(List(k).multiSelect && List(k).dragDrop);
     EXPECT_EQ(List(k).SortColumn(), roster::Roster::kNameColumn);
@@ -115,12 +119,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RosterTest, FiltersHideEntriesButNotFromTheCounts) {
   FullTeam();
   Open();
-  form.GetCheck("Check1", 4).Click();  // goalies off
+  form.GetCheck(ctl::kFilters, 4).Click();  // goalies off
   EXPECT_EQ(List(2).RowCount(), 18);
   EXPECT_EQ(List(2).Find(Stored("G0")), -1);
   EXPECT_EQ(Label5(), "Roster Complete");
   EXPECT_EQ(window->Counts().DressedByPos[4], 2);
-  form.GetCheck("Check1", 4).Click();
+  form.GetCheck(ctl::kFilters, 4).Click();
   EXPECT_EQ(List(2).RowCount(), 20);
 }
 
@@ -130,7 +134,7 @@ TEST_F(RosterTest, ProtectionModeMarksProtectedPlayersAndRookies) {
   Place(1).Rookie = league::kTrue;
   Open();
   EXPECT_GE(List(2).Find(Stored("C0")), 0);
-  form.GetCheck("chkProtect").Click();
+  form.GetCheck(ctl::kProtect).Click();
   EXPECT_GE(List(2).Find("*" + Stored("C0")), 0);
   EXPECT_GE(List(2).Find("*" + Stored("C1")), 0);
   EXPECT_GE(List(2).Find(Stored("C2")), 0);
@@ -365,27 +369,27 @@ TEST_F(RosterTest, ClickingAnEntryShowsThePlayer) {
   List(0).Click(List(0).Find(Stored("Wing")));
 
   EXPECT_EQ(session.CurrentPlayer, 26);
-  EXPECT_EQ(form.GetText("txtName").text, Stored("Wing"));
-  EXPECT_EQ(form.GetText("txtPos").text, "LW");
-  EXPECT_EQ(form.GetText("txtAge").text, "31");
-  EXPECT_EQ(form.GetText("txtHand").text, "R");
-  EXPECT_EQ(form.GetText("txtRating", 0).text, "40");
-  EXPECT_EQ(form.GetText("txtRating", 12).text, "52");
-  EXPECT_EQ(form.GetText("txtOverall").text, std::to_string(ratings::Overall(wing)));
-  EXPECT_FALSE(form.GetText("txtRating", 9).locked);
-  EXPECT_FALSE(form.GetText("txtRating", 10).locked);
-  EXPECT_TRUE(form.GetText("txtRating", 8).locked);
-  EXPECT_TRUE(form.GetText("txtName").locked);
+  EXPECT_EQ(form.GetText(panel_ctl::kName).text, Stored("Wing"));
+  EXPECT_EQ(form.GetText(panel_ctl::kPos).text, "LW");
+  EXPECT_EQ(form.GetText(panel_ctl::kAge).text, "31");
+  EXPECT_EQ(form.GetText(panel_ctl::kHand).text, "R");
+  EXPECT_EQ(form.GetText(panel_ctl::kSkill, 0).text, "40");
+  EXPECT_EQ(form.GetText(panel_ctl::kSkill, 12).text, "52");
+  EXPECT_EQ(form.GetText(panel_ctl::kOverall).text, std::to_string(ratings::Overall(wing)));
+  EXPECT_FALSE(form.GetText(panel_ctl::kSkill, 9).locked);
+  EXPECT_FALSE(form.GetText(panel_ctl::kSkill, 10).locked);
+  EXPECT_TRUE(form.GetText(panel_ctl::kSkill, 8).locked);
+  EXPECT_TRUE(form.GetText(panel_ctl::kName).locked);
 
   // A goalie locks DF and SC with "na"; a skater after him unlocks them again.
   List(2).Click(List(2).Find(Stored("G0")));
-  EXPECT_EQ(form.GetText("txtRating", 9).text, "na");
-  EXPECT_TRUE(form.GetText("txtRating", 9).locked);
-  EXPECT_TRUE(form.GetText("txtRating", 10).locked);
-  EXPECT_EQ(form.GetText("txtHand").text, "L");
+  EXPECT_EQ(form.GetText(panel_ctl::kSkill, 9).text, "na");
+  EXPECT_TRUE(form.GetText(panel_ctl::kSkill, 9).locked);
+  EXPECT_TRUE(form.GetText(panel_ctl::kSkill, 10).locked);
+  EXPECT_EQ(form.GetText(panel_ctl::kHand).text, "L");
   List(0).Click(List(0).Find(Stored("Wing")));
-  EXPECT_EQ(form.GetText("txtRating", 9).text, "49");
-  EXPECT_FALSE(form.GetText("txtRating", 9).locked);
+  EXPECT_EQ(form.GetText(panel_ctl::kSkill, 9).text, "49");
+  EXPECT_FALSE(form.GetText(panel_ctl::kSkill, 9).locked);
 }
 
 struct SkillCase {
@@ -399,10 +403,10 @@ TEST_P(SkillEditTest, EnterStoresALeadingNumberFrom15To99) {
   FullTeam();
   Open();
   List(2).Click(List(2).Find(Stored("C0")));
-  auto& df = form.GetText("txtRating", 9);
+  auto& df = form.GetText(panel_ctl::kSkill, 9);
   df.TypeAndEnter(GetParam().typed);
   EXPECT_EQ(Place(0).Skills[9], GetParam().stored);
-  EXPECT_EQ(form.GetText("txtOverall").text, std::to_string(ratings::Overall(Place(0))));
+  EXPECT_EQ(form.GetText(panel_ctl::kOverall).text, std::to_string(ratings::Overall(Place(0))));
   EXPECT_FALSE(window->RosterChanged());
   df.LoseFocus();
   EXPECT_EQ(df.text, std::to_string(GetParam().stored));
@@ -418,7 +422,7 @@ TEST_F(RosterTest, TypingWithoutEnterIsUndoneWhenTheBoxLosesFocus) {
   FullTeam();
   Open();
   List(2).Click(List(2).Find(Stored("R0")));
-  auto& sc = form.GetText("txtRating", 10);
+  auto& sc = form.GetText(panel_ctl::kSkill, 10);
   sc.text = "90";
   sc.LoseFocus();
   EXPECT_EQ(sc.text, "50");
@@ -429,7 +433,7 @@ TEST_F(RosterTest, EnterInTheNameBoxBeforeAnyPlayerWasShownDoesNothing) {
   FullTeam();
   session.CurrentPlayer = 3;  // set by another window
   Open();
-  auto& name = form.GetText("txtName");
+  auto& name = form.GetText(panel_ctl::kName);
   name.text = "Whatever";
   name.OnKeyPress(ui::kKeyEnter);
   EXPECT_EQ(Place(3).PlayerName.Raw(), Stored("C3"));
@@ -467,7 +471,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RosterTest, DoubleClickInProtectionModeTogglesTheMarkInPlace) {
   FullTeam();
   Open();
-  form.GetCheck("chkProtect").Click();
+  form.GetCheck(ctl::kProtect).Click();
   const int index = List(2).Find(Stored("D0"));
   List(2).DblClick(index);
 
@@ -489,7 +493,7 @@ TEST_F(RosterTest, ProtectionBeyondTheLimitsIsRefusedSilently) {
   // defence limit falls to 3, so a fourth defenceman is refused.
   for (int p : {18, 19, 12, 13, 14, 0, 1, 2, 3, 4, 5, 6, 7}) Place(p).Protected = league::kTrue;
   Open();
-  form.GetCheck("chkProtect").Click();
+  form.GetCheck(ctl::kProtect).Click();
   const int index = List(2).Find(Stored("D3"));
   List(2).DblClick(index);
   EXPECT_FALSE(league::IsSet(Place(15).Protected));

@@ -275,7 +275,7 @@ TEST_F(CommitTest, AFailingFileLosesNoPlayer) {
     WriteBytes(Swap("swp.tr"), {oldLog.begin(), oldLog.end()});
     std::filesystem::remove(Swap("swp.th"));
     for (const auto& name : copies) WriteBytes(Swap(name.c_str()), oldCopies[name]);
-    form = test::FakeForm();
+    form = test::FakeForm(roster::roster_window_controls::kControls);
     toolkit = test::FakeToolkit();
     files.Reset(0);
     files.TornWrites(torn);

@@ -85,28 +85,38 @@ void FakeForm::CloseBox() {
 }
 
 template <class T>
-T& FakeForm::Get(std::map<std::string, std::unique_ptr<T>>& map, std::string_view name, int index) {
+T& FakeForm::Get(std::map<std::string, std::unique_ptr<T>>& map, ui::ControlKind kind,
+                 std::string_view name, int index) {
+  if (!ui::Declares(declared_, kind, name, index))
+    RefuseControl(std::string("the window declares no ") + ui::KindName(kind) + " " +
+                  ui::ControlName(name, index));
   auto& slot = map[ui::ControlName(name, index)];
   if (!slot) slot = std::make_unique<T>();
   return *slot;
 }
 
+using Kind = ui::ControlKind;
+
 FakeLabel& FakeForm::GetLabel(std::string_view n, int i) {
-  auto& label = Get(labels_, n, i);
+  auto& label = Get(labels_, Kind::Label, n, i);
   label.form = this;
   return label;
 }
-FakeList& FakeForm::GetList(std::string_view n, int i) { return Get(lists_, n, i); }
-FakeText& FakeForm::GetText(std::string_view n, int i) { return Get(texts_, n, i); }
-FakeButton& FakeForm::GetButton(std::string_view n, int i) { return Get(buttons_, n, i); }
-FakeToggle& FakeForm::GetCheck(std::string_view n, int i) { return Get(checks_, n, i); }
+FakeList& FakeForm::GetList(std::string_view n, int i) { return Get(lists_, Kind::List, n, i); }
+FakeText& FakeForm::GetText(std::string_view n, int i) { return Get(texts_, Kind::Text, n, i); }
+FakeButton& FakeForm::GetButton(std::string_view n, int i) {
+  return Get(buttons_, Kind::Button, n, i);
+}
+FakeToggle& FakeForm::GetCheck(std::string_view n, int i) {
+  return Get(checks_, Kind::Check, n, i);
+}
 FakeToggle& FakeForm::GetOption(std::string_view n, int i) {
-  auto& option = Get(options_, n, i);
+  auto& option = Get(options_, Kind::Option, n, i);
   option.isOption = true;
   return option;
 }
-FakeMenu& FakeForm::GetMenu(std::string_view n) { return Get(menus_, n, -1); }
-FakeTable& FakeForm::GetTable(std::string_view n, int i) { return Get(tables_, n, i); }
+FakeMenu& FakeForm::GetMenu(std::string_view n) { return Get(menus_, Kind::Menu, n, -1); }
+FakeTable& FakeForm::GetTable(std::string_view n, int i) { return Get(tables_, Kind::Table, n, i); }
 
 ui::Answer FakeToolkit::MsgBox(const std::string& text, const std::string& title, ui::Icon icon,
                                ui::Buttons buttons, std::optional<ui::Answer> defaultButton) {

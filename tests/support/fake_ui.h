@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/fake_table.h"
+#include "ui/controls.h"
 #include "ui/ui.h"
 
 namespace test {
@@ -167,8 +168,19 @@ class FakeMenu : public ui::MenuItem {
   std::string caption, toolTip;
 };
 
+// What a fake form does when asked for a control its window does not declare:
+// in the tests it fails the test that asked (support/refuse_control.cpp); a
+// fuzz target stops with it as a finding.
+void RefuseControl(const std::string& message);
+
+// A window's controls as its window class leaves them. The form holds only the
+// controls its window declares: asking for any other (a misspelt name, an index
+// out of range, a label asked for as a button) fails the test that asks, and
+// hands back a stand-in so that the test runs on to report what else is wrong.
 class FakeForm : public ui::Form {
  public:
+  explicit FakeForm(ui::ControlDecls declared) : declared_(declared) {}
+
   void SetCaption(const std::string& c) override { caption = c; }
   std::string Caption() const override { return caption; }
   void Close() override;
@@ -193,7 +205,9 @@ class FakeForm : public ui::Form {
 
  private:
   template <class T>
-  T& Get(std::map<std::string, std::unique_ptr<T>>& map, std::string_view name, int index);
+  T& Get(std::map<std::string, std::unique_ptr<T>>& map, ui::ControlKind kind,
+         std::string_view name, int index);
+  ui::ControlDecls declared_;
   std::map<std::string, std::unique_ptr<FakeLabel>> labels_;
   std::map<std::string, std::unique_ptr<FakeList>> lists_;
   std::map<std::string, std::unique_ptr<FakeText>> texts_;

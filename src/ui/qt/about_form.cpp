@@ -4,9 +4,12 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/about_box_controls.h"
 #include "ui/qt/qt_style.h"
 
 namespace ui::qt {
+
+namespace ctl = app::about_box_controls;
 
 namespace {
 
@@ -24,7 +27,7 @@ std::unique_ptr<QtForm> BuildAboutForm(QWidget* parent) {
   form->setObjectName("AboutORB");
   // A dialog with a parent stays out of the task bar.
 
-  QLabel* icon = form->AddLabel("picIcon", -1, QRect(14, 14, 48, 48), {},
+  QLabel* icon = form->AddLabel(ctl::kIcon, -1, QRect(14, 14, 48, 48), {},
                                 "Rink Desk icon: click for our thanks");
   icon->setPixmap(AppIconPixmap(40));
   icon->setAlignment(Qt::AlignCenter);
@@ -34,12 +37,12 @@ std::unique_ptr<QtForm> BuildAboutForm(QWidget* parent) {
   icon->setPalette(pale);
   icon->setCursor(Qt::PointingHandCursor);
 
-  Style(form->AddLabel("lblTitle", -1, QRect(78, 12, 340, 26)), 12, true);
-  Style(form->AddLabel("lblVersion", -1, QRect(78, 40, 340, 18)), 8.25, true);
-  Style(form->AddLabel("lblBeta", -1, QRect(78, 58, 340, 18)), 8.25, true);
-  Style(form->AddLabel("Label1", -1, QRect(78, 82, 346, 36)), 8.25, true, true);
-  Style(form->AddLabel("lblDescription", -1, QRect(78, 120, 346, 18)), 8.25, true);
-  Style(form->AddLabel("lblDisclaimer", -1, QRect(14, 148, 412, 96)), 8.25, false, true);
+  Style(form->AddLabel(ctl::kTitle, -1, QRect(78, 12, 340, 26)), 12, true);
+  Style(form->AddLabel(ctl::kVersion, -1, QRect(78, 40, 340, 18)), 8.25, true);
+  Style(form->AddLabel(ctl::kBeta, -1, QRect(78, 58, 340, 18)), 8.25, true);
+  Style(form->AddLabel(ctl::kCredit, -1, QRect(78, 82, 346, 36)), 8.25, true, true);
+  Style(form->AddLabel(ctl::kCopyright, -1, QRect(78, 120, 346, 18)), 8.25, true);
+  Style(form->AddLabel(ctl::kDisclaimer, -1, QRect(14, 148, 412, 96)), 8.25, false, true);
 
   const QColor lines[] = {Qt::white, Qt::gray};
   for (int i = 0; i < 2; ++i) {
@@ -53,8 +56,8 @@ std::unique_ptr<QtForm> BuildAboutForm(QWidget* parent) {
     line->setPalette(palette);
   }
 
-  form->AddButton("cmdSysInfo", -1, QRect(14, 266, 130, 30), "&System Info...", {});
-  QPushButton* ok = form->AddButton("cmdOK", -1, QRect(316, 266, 110, 30), "&OK", {});
+  form->AddButton(ctl::kSysInfo, -1, QRect(14, 266, 130, 30), "&System Info...", {});
+  QPushButton* ok = form->AddButton(ctl::kOk, -1, QRect(316, 266, 110, 30), "&OK", {});
   ok->setDefault(true);
   ok->setAutoDefault(true);
   ok->setFocus();

@@ -4,12 +4,14 @@
 #include <QPushButton>
 #include <string_view>
 
-#include "info/display_team.h"
+#include "info/display_team_controls.h"
 #include "ui/qt/qt_style.h"
 
 namespace ui::qt {
 
 namespace {
+
+namespace ctl = info::display_team_controls;
 
 // 8025 by 7230 twips.
 constexpr QSize kSize(535, 482);
@@ -48,47 +50,47 @@ QRect Stat(int line, bool value) { return value ? Cell(line, 452, 73) : Cell(lin
 // The header rows: the long names (owner, e-mail, arena) take the left of their
 // rows; the coach and his button share the last row with the farm team.
 const Place kPlaces[] = {
-    {"lblConf", Row(0, 10, 56), Row(0, 68, 112), Look::Plain, kLeft},
-    {"lblDiv", Row(0, 190, 30), Row(0, 222, 110), Look::Plain, kLeft},
-    {"lblAbbrev", Row(0, 344, 56), Row(0, 402, 50), Look::Framed, kLeft},
-    {"lblOwner", Row(1, 10, 56), Row(1, 68, 212), Look::Framed, kLeft},
-    {"lblPassword", Row(1, 286, 70), Row(1, 358, 130), Look::Framed, kLeft},
-    {"lblEmail", Row(2, 10, 56), Row(2, 68, 268), Look::Framed, kLeft},
-    {"lblICQ", Row(2, 344, 30), Row(2, 374, 113), Look::Framed, kLeft},
-    {"lblArena", Row(3, 10, 56), Row(3, 68, 248), Look::Framed, kLeft},
-    {"lblSeats", Row(3, 322, 38), Row(3, 362, 50), Look::Framed, kLeft},
-    {"lblTicket", Row(3, 418, 55), Row(3, 475, 50), Look::Framed, kLeft},
-    {"lblCoach", Row(4, 10, 56), Row(4, 68, 164), Look::Plain, kLeft},
-    {"lblFarmTeam", Row(4, 298, 72), Row(4, 372, 152), Look::Framed, kLeft},
+    {ctl::kConf, Row(0, 10, 56), Row(0, 68, 112), Look::Plain, kLeft},
+    {ctl::kDiv, Row(0, 190, 30), Row(0, 222, 110), Look::Plain, kLeft},
+    {ctl::kAbbrev, Row(0, 344, 56), Row(0, 402, 50), Look::Framed, kLeft},
+    {ctl::kOwner, Row(1, 10, 56), Row(1, 68, 212), Look::Framed, kLeft},
+    {ctl::kPassword, Row(1, 286, 70), Row(1, 358, 130), Look::Framed, kLeft},
+    {ctl::kEmail, Row(2, 10, 56), Row(2, 68, 268), Look::Framed, kLeft},
+    {ctl::kICQ, Row(2, 344, 30), Row(2, 374, 113), Look::Framed, kLeft},
+    {ctl::kArena, Row(3, 10, 56), Row(3, 68, 248), Look::Framed, kLeft},
+    {ctl::kSeats, Row(3, 322, 38), Row(3, 362, 50), Look::Framed, kLeft},
+    {ctl::kTicket, Row(3, 418, 55), Row(3, 475, 50), Look::Framed, kLeft},
+    {ctl::kCoach, Row(4, 10, 56), Row(4, 68, 164), Look::Plain, kLeft},
+    {ctl::kFarmTeam, Row(4, 298, 72), Row(4, 372, 152), Look::Framed, kLeft},
 
-    {"lblCurFin", Finance(0, false), Finance(0, true), Look::Framed, kRight},
-    {"lblHome", Finance(1, false), Finance(1, true), Look::Plain, kRight},
-    {"lblRev", Finance(2, false), Finance(2, true), Look::Plain, kRight},
-    {"lblEst", Finance(3, false), Finance(3, true), Look::Plain, kRight},
-    {"lblGR", Finance(4, false), Finance(4, true), Look::Plain, kRight},
-    {"lblExpGame", Finance(5, false), Finance(5, true), Look::Plain, kRight},
-    {"lblProjExp", Finance(6, false), Finance(6, true), Look::Plain, kRight},
-    {"lblProjBal", Finance(7, false), Finance(7, true), Look::Plain, kRight},
+    {ctl::kCurFin, Finance(0, false), Finance(0, true), Look::Framed, kRight},
+    {ctl::kHome, Finance(1, false), Finance(1, true), Look::Plain, kRight},
+    {ctl::kRev, Finance(2, false), Finance(2, true), Look::Plain, kRight},
+    {ctl::kEst, Finance(3, false), Finance(3, true), Look::Plain, kRight},
+    {ctl::kGR, Finance(4, false), Finance(4, true), Look::Plain, kRight},
+    {ctl::kExpGame, Finance(5, false), Finance(5, true), Look::Plain, kRight},
+    {ctl::kProjExp, Finance(6, false), Finance(6, true), Look::Plain, kRight},
+    {ctl::kProjBal, Finance(7, false), Finance(7, true), Look::Plain, kRight},
 
-    {"lblPro", Makeup(0, false), Makeup(0, true), Look::Plain, kRight},
-    {"lblFarm", Makeup(1, false), Makeup(1, true), Look::Plain, kRight},
-    {"lblPros", Makeup(2, false), Makeup(2, true), Look::Plain, kRight},
-    {"lblHoldout", Makeup(3, false), Makeup(3, true), Look::Plain, kRight},
-    {"lblAvgAge", Makeup(4, false), Makeup(4, true), Look::Plain, kRight},
-    {"lblAvgHgt", Makeup(5, false), Makeup(5, true), Look::Plain, kRight},
-    {"lblAvgWgt", Makeup(6, false), Makeup(6, true), Look::Plain, kRight},
+    {ctl::kPro, Makeup(0, false), Makeup(0, true), Look::Plain, kRight},
+    {ctl::kFarm, Makeup(1, false), Makeup(1, true), Look::Plain, kRight},
+    {ctl::kPros, Makeup(2, false), Makeup(2, true), Look::Plain, kRight},
+    {ctl::kHoldout, Makeup(3, false), Makeup(3, true), Look::Plain, kRight},
+    {ctl::kAvgAge, Makeup(4, false), Makeup(4, true), Look::Plain, kRight},
+    {ctl::kAvgHgt, Makeup(5, false), Makeup(5, true), Look::Plain, kRight},
+    {ctl::kAvgWgt, Makeup(6, false), Makeup(6, true), Look::Plain, kRight},
 
-    {"lblGP", Stat(0, false), Stat(0, true), Look::Plain, kRight},
-    {"lblW", Stat(1, false), Stat(1, true), Look::Plain, kRight},
-    {"lblL", Stat(2, false), Stat(2, true), Look::Plain, kRight},
-    {"lblT", Stat(3, false), Stat(3, true), Look::Plain, kRight},
-    {"lblGF", Stat(4, false), Stat(4, true), Look::Plain, kRight},
-    {"lblGA", Stat(5, false), Stat(5, true), Look::Plain, kRight},
-    {"lblPP", Stat(6, false), Stat(6, true), Look::Plain, kRight},
-    {"lblPK", Stat(7, false), Stat(7, true), Look::Plain, kRight},
-    {"lblSF", Stat(8, false), Stat(8, true), Look::Plain, kRight},
-    {"lblSA", Stat(9, false), Stat(9, true), Look::Plain, kRight},
-    {"lblPIM", Stat(10, false), Stat(10, true), Look::Plain, kRight},
+    {ctl::kGP, Stat(0, false), Stat(0, true), Look::Plain, kRight},
+    {ctl::kW, Stat(1, false), Stat(1, true), Look::Plain, kRight},
+    {ctl::kL, Stat(2, false), Stat(2, true), Look::Plain, kRight},
+    {ctl::kT, Stat(3, false), Stat(3, true), Look::Plain, kRight},
+    {ctl::kGF, Stat(4, false), Stat(4, true), Look::Plain, kRight},
+    {ctl::kGA, Stat(5, false), Stat(5, true), Look::Plain, kRight},
+    {ctl::kPP, Stat(6, false), Stat(6, true), Look::Plain, kRight},
+    {ctl::kPK, Stat(7, false), Stat(7, true), Look::Plain, kRight},
+    {ctl::kSF, Stat(8, false), Stat(8, true), Look::Plain, kRight},
+    {ctl::kSA, Stat(9, false), Stat(9, true), Look::Plain, kRight},
+    {ctl::kPIM, Stat(10, false), Stat(10, true), Look::Plain, kRight},
 };
 
 const Place* PlaceOf(std::string_view value) {
@@ -128,7 +130,7 @@ std::unique_ptr<QtForm> BuildDisplayTeamForm(QWidget* parent) {
   form->setWindowTitle("Team Info");
   QtForm& f = *form;
 
-  QLabel* team = f.AddLabel("lblTeam", -1, QRect(10, 8, 515, 32));
+  QLabel* team = f.AddLabel(ctl::kTeam, -1, QRect(10, 8, 515, 32));
   SetFont(team, 13.5, true);
   team->setAlignment(Qt::AlignCenter);
   team->setAutoFillBackground(true);
@@ -138,7 +140,7 @@ std::unique_ptr<QtForm> BuildDisplayTeamForm(QWidget* parent) {
   team->setPalette(palette);
   team->setFrameStyle(QFrame::Box | QFrame::Plain);
 
-  for (const info::TeamField& field : info::TeamFields()) {
+  for (const ctl::TeamField& field : ctl::kFields) {
     const Place* place = PlaceOf(field.Value);
     if (place == nullptr) continue;  // every field has a place; kept safe for a new one
     StyleCaption(f.AddLabel(
@@ -148,11 +150,12 @@ std::unique_ptr<QtForm> BuildDisplayTeamForm(QWidget* parent) {
   }
 
   // Picture buttons in spirit: each caption says what it opens.
-  f.AddButton("Command4", -1, QRect(236, kRowY[4] - 2, 54, 24), "C&oach", "Coach attributes");
-  f.AddButton("Command3", -1, QRect(10, 442, 130, 30), "&Roster", "Open the roster editor");
-  f.AddButton("Command2", -1, QRect(202, 442, 130, 30), "&Lines", "Open the lines editor");
+  f.AddButton(ctl::kCoachButton, -1, QRect(236, kRowY[4] - 2, 54, 24), "C&oach",
+              "Coach attributes");
+  f.AddButton(ctl::kRosterButton, -1, QRect(10, 442, 130, 30), "&Roster", "Open the roster editor");
+  f.AddButton(ctl::kLinesButton, -1, QRect(202, 442, 130, 30), "&Lines", "Open the lines editor");
   QPushButton* close =
-      f.AddButton("Command1", -1, QRect(395, 442, 130, 30), "&Close", "Close the team view");
+      f.AddButton(ctl::kCloseButton, -1, QRect(395, 442, 130, 30), "&Close", "Close the team view");
   close->setDefault(true);
   return form;
 }

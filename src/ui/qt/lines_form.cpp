@@ -8,12 +8,16 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "lines/lines_window_controls.h"
 #include "ui/qt/qt_style.h"
 #include "ui/qt/qt_table.h"
 
 namespace ui::qt {
 
 namespace {
+
+namespace ctl = lines::lines_window_controls;
+namespace panel_ctl = app::player_panel_controls;
 
 constexpr QSize kSize(1224, 548);
 
@@ -106,46 +110,47 @@ std::unique_ptr<QtForm> BuildLinesForm(QWidget* parent) {
   form->setObjectName("Lines");
   QtForm& f = *form;
 
-  QLabel* title = f.AddLabel("Label6", -1, QRect(12, 8, 480, 34));
+  QLabel* title = f.AddLabel(ctl::kTitle, -1, QRect(12, 8, 480, 34));
   Caption(title, 15);
   title->setCursor(Qt::PointingHandCursor);
   title->setToolTip("Click to refresh");
 
   // Units k = 0 top left, 1 top right, 2 bottom left, 3 bottom right.
-  for (int k = 0; k < 4; ++k) {
+  for (int k = 0; k < ctl::kUnitCount; ++k) {
     const int x = kBlockX[k % 2];
     const int y = kBandY[k / 2];
-    Caption(f.AddLabel("Label1", k, QRect(x, y, kTitleWidth, 18)), 9, false);
+    Caption(f.AddLabel(ctl::kUnitTitles, k, QRect(x, y, kTitleWidth, 18)), 9, false);
     QLabel* strength = f.AddLabel(
-        "lblUnitStrength", k, QRect(x + kTitleWidth + 2, y, kHeaderWidth - kTitleWidth - 2, 18));
+        ctl::kUnitStrengths, k, QRect(x + kTitleWidth + 2, y, kHeaderWidth - kTitleWidth - 2, 18));
     SetFont(strength, 8, false);
     strength->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     strength->setToolTip("The unit's average overall, offence and defence ratings");
     for (int j = 0; j < 5; ++j) {
       const int n = 5 * k + j;
       const QRect cell(x, y + 20 + kRowStep * j, kBlockWidth, kCellHeight);
-      Cell(f.AddLabel("lblPlayer", n, cell));
-      Mark(f.AddLabel("lblPlayerPos", n,
+      Cell(f.AddLabel(ctl::kPlaces, n, cell));
+      Mark(f.AddLabel(ctl::kPlaceMarks, n,
                       QRect(cell.right() + 3, cell.y(), kMarkWidth, kCellHeight)));
     }
   }
   // Position captions beside the left blocks: 0..4 at the top, 5..9 at the bottom.
-  for (int i = 0; i < 10; ++i) {
+  for (int i = 0; i < ctl::kPositionCaptionCount; ++i) {
     const int y = kBandY[i / 5] + 20 + kRowStep * (i % 5);
-    QLabel* caption = f.AddLabel("Label2", i, QRect(kCaptionX, y, kCaptionWidth, kCellHeight));
+    QLabel* caption =
+        f.AddLabel(ctl::kPositionCaptions, i, QRect(kCaptionX, y, kCaptionWidth, kCellHeight));
     Caption(caption);
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }
 
   const int spareY = 330;
-  Caption(f.AddLabel("Label3", -1, QRect(kBlockX[0], spareY, kBlockWidth, 18)));
-  Caption(f.AddLabel("Label4", -1, QRect(kBlockX[1], spareY, kBlockWidth, 18)));
+  Caption(f.AddLabel(ctl::kGoalieCaption, -1, QRect(kBlockX[0], spareY, kBlockWidth, 18)));
+  Caption(f.AddLabel(ctl::kExtraCaption, -1, QRect(kBlockX[1], spareY, kBlockWidth, 18)));
   const QRect spare[3] = {QRect(kBlockX[0], spareY + 20, kBlockWidth, kCellHeight),
                           QRect(kBlockX[1], spareY + 20, kBlockWidth, kCellHeight),
                           QRect(kBlockX[1], spareY + 42, kBlockWidth, kCellHeight)};
   for (int i = 0; i < 3; ++i) {
-    Cell(f.AddLabel("lblPlayer", 20 + i, spare[i]));
-    Mark(f.AddLabel("lblPlayerPos", 20 + i,
+    Cell(f.AddLabel(ctl::kPlaces, 20 + i, spare[i]));
+    Mark(f.AddLabel(ctl::kPlaceMarks, 20 + i,
                     QRect(spare[i].right() + 3, spare[i].y(), kMarkWidth, kCellHeight)));
   }
 
@@ -153,17 +158,18 @@ std::unique_ptr<QtForm> BuildLinesForm(QWidget* parent) {
   const int listX = 584, listWidth = 380;
   // Alt+T takes the keyboard back to the list from anywhere in the window.
   QLabel* selectPlayer =
-      f.AddLabel("Label8", -1, QRect(listX, 52, listWidth, 18), "Selec&t Player");
+      f.AddLabel(ctl::kListCaption, -1, QRect(listX, 52, listWidth, 18), "Selec&t Player");
   Caption(selectPlayer);
   // Alt keys clear of the buttons' A, L, S and X.
   const char* const filters[5] = {"&C", "L&W", "&RW", "&D", "&G"};
   const char* const filterNames[5] = {"Show centres", "Show left wings", "Show right wings",
                                       "Show defencemen", "Show goalies"};
-  for (int i = 0; i < 5; ++i) {
-    StyleToggle(f.AddCheck("Check1", i, QRect(listX + 77 * i, 72, 72, 24), filters[i],
+  for (int i = 0; i < ctl::kFilterCount; ++i) {
+    StyleToggle(f.AddCheck(ctl::kFilters, i, QRect(listX + 77 * i, 72, 72, 24), filters[i],
                            filterNames[i], true));
   }
-  TableWidget* list = f.AddTable("List2", -1, QRect(listX, 100, listWidth, 222), "Select Player");
+  TableWidget* list =
+      f.AddTable(ctl::kList, -1, QRect(listX, 100, listWidth, 222), "Select Player");
   list->SetColumnWidths({200, 50, 50, 60});
   for (int c = 1; c < 4; ++c) list->SetColumnAlignment(c, Qt::AlignCenter);
   // Enter in the list opens nothing and places nobody: a player is placed from
@@ -173,11 +179,11 @@ std::unique_ptr<QtForm> BuildLinesForm(QWidget* parent) {
   selectPlayer->setBuddy(list);
 
   // Room for the number of empty places the window adds to a view's caption.
-  QAbstractButton* views[3] = {f.AddOption("optEven", -1, QRect(listX, 330, 138, 28),
+  QAbstractButton* views[3] = {f.AddOption(ctl::kEven, -1, QRect(listX, 330, 138, 28),
                                            "&Even Strength", "Even strength lines (Ctrl+1)", true),
-                               f.AddOption("optPP", -1, QRect(listX + 140, 330, 124, 28),
+                               f.AddOption(ctl::kPowerPlay, -1, QRect(listX + 140, 330, 124, 28),
                                            "&Power Play", "Power play units (Ctrl+2)", true),
-                               f.AddOption("optPK", -1, QRect(listX + 266, 330, 114, 28),
+                               f.AddOption(ctl::kPenaltyKill, -1, QRect(listX + 266, 330, 114, 28),
                                            "Penalty &Kill", "Penalty kill units (Ctrl+3)", true)};
   for (int v = 0; v < 3; ++v) {
     StyleToggle(views[v]);
@@ -185,38 +191,43 @@ std::unique_ptr<QtForm> BuildLinesForm(QWidget* parent) {
     QObject::connect(shortcut, &QShortcut::activated, views[v], &QAbstractButton::click);
   }
 
-  Caption(f.AddLabel("lblPlyrStat", 17, QRect(listX, 364, listWidth, 18)), 9, false);
-  QLabel* assignments = f.AddLabel("lblLineString", -1, QRect(listX, 382, listWidth, 18));
+  Caption(f.AddLabel(ctl::kAssignedCaption, ctl::kAssignedCaptionIndex,
+                     QRect(listX, 364, listWidth, 18)),
+          9, false);
+  QLabel* assignments = f.AddLabel(ctl::kAssignments, -1, QRect(listX, 382, listWidth, 18));
   QFont bold = assignments->font();
   bold.setBold(true);
   assignments->setFont(bold);
 
   // Detail row (the selected player) and averages row (the focused unit).
-  for (int c = 0; c < 17; ++c) {
-    QLabel* caption = f.AddLabel("lblColumn", c, Column(c, kCaptionRowY, 16), kColumnCaptions[c]);
+  for (int c = 0; c < ctl::kColumnCount; ++c) {
+    QLabel* caption =
+        f.AddLabel(ctl::kColumnCaptions, c, Column(c, kCaptionRowY, 16), kColumnCaptions[c]);
     Caption(caption, 8);
     caption->setAlignment(Qt::AlignCenter);
   }
-  Caption(f.AddLabel("lblPlayerRow", -1, QRect(12, kDetailRowY, 100, 24), "Player"));
-  Value(f.AddText("txtPos", -1, Column(0, kDetailRowY), "Position"));
-  Value(f.AddText("txtAge", -1, Column(1, kDetailRowY), "Age"));
-  Value(f.AddText("txtHand", -1, Column(2, kDetailRowY), "Hand"));
-  for (int k = 0; k < 13; ++k) {
-    Value(f.AddText("txtRating", k, Column(3 + k, kDetailRowY), kSkillNames[k]));
-    Value(f.AddText("txtLnAvgRating", k, Column(3 + k, kAverageRowY),
+  Caption(f.AddLabel(ctl::kPlayerRowCaption, -1, QRect(12, kDetailRowY, 100, 24), "Player"));
+  Value(f.AddText(panel_ctl::kPos, -1, Column(0, kDetailRowY), "Position"));
+  Value(f.AddText(panel_ctl::kAge, -1, Column(1, kDetailRowY), "Age"));
+  Value(f.AddText(panel_ctl::kHand, -1, Column(2, kDetailRowY), "Hand"));
+  for (int k = 0; k < panel_ctl::kSkillBoxes; ++k) {
+    Value(f.AddText(panel_ctl::kSkill, k, Column(3 + k, kDetailRowY), kSkillNames[k]));
+    Value(f.AddText(ctl::kAverageSkills, k, Column(3 + k, kAverageRowY),
                     QString("Line average ") + QString(kSkillNames[k]).toLower()));
   }
-  Value(f.AddText("txtOverall", -1, Column(16, kDetailRowY), "Overall"));
-  Value(f.AddText("txtLnOverall", -1, Column(16, kAverageRowY), "Line average overall"));
-  Caption(f.AddLabel("lblLineFocus", -1, QRect(12, kAverageRowY, 100, 24)));
-  f.AddText("txtName", -1, QRect(12, 476, 100, 20), "Player name")->hide();
+  Value(f.AddText(panel_ctl::kOverall, -1, Column(16, kDetailRowY), "Overall"));
+  Value(f.AddText(ctl::kAverageOverall, -1, Column(16, kAverageRowY), "Line average overall"));
+  Caption(f.AddLabel(ctl::kAverageCaption, -1, QRect(12, kAverageRowY, 100, 24)));
+  f.AddText(panel_ctl::kName, -1, QRect(12, 476, 100, 20), "Player name")->hide();
 
   const int buttonY = 500;
-  f.AddButton("cmdAuto", -1, QRect(12, buttonY, 130, 34), "&Auto", "Automatic lines");
-  f.AddButton("cmdLoadLines", -1, QRect(152, buttonY, 130, 34), "&Load Lines", "Load a lines file");
-  f.AddButton("cmdSaveLines", -1, QRect(292, buttonY, 130, 34), "&Save Lines", "Save a lines file");
-  QPushButton* undo = f.AddButton("cmdUndo", -1, QRect(432, buttonY, 100, 34), "&Undo", "Undo");
-  QPushButton* redo = f.AddButton("cmdRedo", -1, QRect(542, buttonY, 100, 34), "Red&o", "Redo");
+  f.AddButton(ctl::kAuto, -1, QRect(12, buttonY, 130, 34), "&Auto", "Automatic lines");
+  f.AddButton(ctl::kLoadLines, -1, QRect(152, buttonY, 130, 34), "&Load Lines",
+              "Load a lines file");
+  f.AddButton(ctl::kSaveLines, -1, QRect(292, buttonY, 130, 34), "&Save Lines",
+              "Save a lines file");
+  QPushButton* undo = f.AddButton(ctl::kUndo, -1, QRect(432, buttonY, 100, 34), "&Undo", "Undo");
+  QPushButton* redo = f.AddButton(ctl::kRedo, -1, QRect(542, buttonY, 100, 34), "Red&o", "Redo");
   undo->setToolTip("Undo the last change to the lines (Ctrl+Z)");
   redo->setToolTip("Redo what was undone (Ctrl+Shift+Z)");
   const std::pair<QKeySequence, QPushButton*> keys[] = {
@@ -229,24 +240,24 @@ std::unique_ptr<QtForm> BuildLinesForm(QWidget* parent) {
       if (button->isEnabled()) button->click();
     });
   }
-  f.AddButton("cmdExit", -1, QRect(kSize.width() - 142, buttonY, 130, 34), "E&xit", "Exit");
+  f.AddButton(ctl::kExit, -1, QRect(kSize.width() - 142, buttonY, 130, 34), "E&xit", "Exit");
 
   // The twelve units at a glance, right of the list: code, the three figures, a bar.
   const int glanceX = 978;
-  Caption(f.AddLabel("lblGlance", -1, QRect(glanceX, 52, 228, 18)));
+  Caption(f.AddLabel(ctl::kGlanceCaption, -1, QRect(glanceX, 52, 228, 18)));
   const int glanceColumnX[5] = {0, 32, 62, 92, 124};
   const int glanceColumnWidth[5] = {30, 28, 28, 28, 104};
-  for (int c = 0; c < 5; ++c) {
-    QLabel* heading = f.AddLabel("lblGlanceColumn", c,
+  for (int c = 0; c < ctl::kGlanceColumnCount; ++c) {
+    QLabel* heading = f.AddLabel(ctl::kGlanceColumns, c,
                                  QRect(glanceX + glanceColumnX[c], 72, glanceColumnWidth[c], 16));
     Caption(heading, 8);
     heading->setAlignment(c == 0 || c == 4 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
   }
-  for (int r = 0; r < 12; ++r) {
+  for (int r = 0; r < ctl::kGlanceRowCount; ++r) {
     const int y =
         92 + 19 * r + 6 * (r / 4);  // a gap between even strength, power play, penalty kill
-    const char* const names[5] = {"lblUnitCode", "lblUnitOV", "lblUnitOF", "lblUnitDF",
-                                  "lblUnitBar"};
+    const std::string_view names[5] = {ctl::kUnitCodes, ctl::kUnitOverall, ctl::kUnitOffence,
+                                       ctl::kUnitDefence, ctl::kUnitBars};
     for (int c = 0; c < 5; ++c) {
       QLabel* label =
           f.AddLabel(names[c], r, QRect(glanceX + glanceColumnX[c], y, glanceColumnWidth[c], 17));
@@ -254,7 +265,7 @@ std::unique_ptr<QtForm> BuildLinesForm(QWidget* parent) {
       label->setAlignment(c == 0 || c == 4 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
     }
   }
-  QLabel* legend = f.AddLabel("lblLegend", -1, QRect(glanceX, 344, 228, 48),
+  QLabel* legend = f.AddLabel(ctl::kLegend, -1, QRect(glanceX, 344, 228, 48),
                               "Red place: empty\nPosition code: out of position");
   SetFont(legend, 8, false);
   legend->setWordWrap(true);
@@ -262,8 +273,8 @@ std::unique_ptr<QtForm> BuildLinesForm(QWidget* parent) {
   // The list has the focus first, so Enter on opening places nobody; Tab leads
   // from it to the places, where the arrows move on.
   QWidget* previous = list;
-  for (int n = 0; n < 23; ++n) {
-    auto* cell = f.findChild<QWidget*>(QString("lblPlayer(%1)").arg(n));
+  for (int n = 0; n < ctl::kPlaceCount; ++n) {
+    auto* cell = f.findChild<QWidget*>(QString::fromStdString(ui::ControlName(ctl::kPlaces, n)));
     QWidget::setTabOrder(previous, cell);
     previous = cell;
   }

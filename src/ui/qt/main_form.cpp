@@ -13,11 +13,14 @@
 #include <QScreen>
 
 #include "app/main_window.h"
+#include "app/main_window_controls.h"
 #include "ui/qt/qt_controls.h"
 #include "ui/qt/qt_form.h"
 #include "ui/qt/qt_style.h"
 
 namespace ui::qt {
+
+namespace ctl = app::main_window_controls;
 
 namespace {
 
@@ -34,8 +37,12 @@ class BackdropArea : public QWidget {
   }
 };
 
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 struct Item {
-  const char* name;
+  std::string_view name;  // empty: a separator
   const char* caption;
   const char* shortcut;  // empty: none
 };
@@ -62,13 +69,13 @@ QtMainForm::~QtMainForm() = default;
 
 void QtMainForm::BuildMenus() {
   QMenuBar* bar = menuBar();
-  const auto addMenu = [&](const char* name, const char* caption,
+  const auto addMenu = [&](std::string_view name, const char* caption,
                            std::initializer_list<Item> items) {
     QMenu* menu = bar->addMenu(QString::fromUtf8(caption));
-    menu->setObjectName(QString::fromUtf8(name) + "Menu");
+    menu->setObjectName(Text(name) + "Menu");
     controls_->AddMenu(name, menu->menuAction());
     for (const Item& item : items) {
-      if (item.name == nullptr) {
+      if (item.name.empty()) {
         menu->addSeparator();
         continue;
       }
@@ -83,55 +90,60 @@ void QtMainForm::BuildMenus() {
   };
   // The league administration's items stay in their places, hidden at start-up.
   // The recent leagues take their captions from the window class; hidden until then.
-  QMenu* file = addMenu("mnuFile", "&File",
-                        {{app::kMenuLoad, "&Load", "Ctrl+L"},
-                         {app::kMenuRename, "&Rename League...", "F2"},
-                         {"mnuSave", "&Save", "Ctrl+S"},
-                         {"mnuSaveAs", "Save &As", ""},
-                         {"mnuNew", "&New", "Ctrl+N"},
-                         {"mnuPlayerDatabase", "Player &Database", ""},
-                         {"mnuImportTeams", "&Import Teams", ""},
-                         {"mnuUpdateStats", "&Update Player Stats", ""},
-                         {nullptr, nullptr, nullptr},
-                         {"mnuRecent(0)", "&1", "Alt+1"},
-                         {"mnuRecent(1)", "&2", "Alt+2"},
-                         {"mnuRecent(2)", "&3", "Alt+3"},
-                         {"mnuRecent(3)", "&4", "Alt+4"},
-                         {"mnuRecent(4)", "&5", "Alt+5"},
-                         {nullptr, nullptr, nullptr},
-                         {app::kMenuExit, "E&xit", ""}});
+  std::array<std::string, app::kRecentLeagues> recent;
+  for (int k = 0; k < app::kRecentLeagues; ++k)
+    recent[static_cast<std::size_t>(k)] = ui::ControlName(ctl::kMenuRecent, k);
+  static_assert(app::kRecentLeagues == 5);
+  QMenu* file = addMenu(ctl::kMenuFile, "&File",
+                        {{ctl::kMenuLoad, "&Load", "Ctrl+L"},
+                         {ctl::kMenuRename, "&Rename League...", "F2"},
+                         {ctl::kMenuSave, "&Save", "Ctrl+S"},
+                         {ctl::kMenuSaveAs, "Save &As", ""},
+                         {ctl::kMenuNew, "&New", "Ctrl+N"},
+                         {ctl::kMenuPlayerDatabase, "Player &Database", ""},
+                         {ctl::kMenuImportTeams, "&Import Teams", ""},
+                         {ctl::kMenuUpdateStats, "&Update Player Stats", ""},
+                         {{}, nullptr, nullptr},
+                         {recent[0], "&1", "Alt+1"},
+                         {recent[1], "&2", "Alt+2"},
+                         {recent[2], "&3", "Alt+3"},
+                         {recent[3], "&4", "Alt+4"},
+                         {recent[4], "&5", "Alt+5"},
+                         {{}, nullptr, nullptr},
+                         {ctl::kMenuExit, "E&xit", ""}});
   file->setToolTipsVisible(true);  // a recent league's path
-  addMenu("mnuManager", "&Manager",
-          {{app::kMenuViewTeam, "&View Team", "Ctrl+V"},
-           {"mnuViewProspects", "View &Prospects", ""},
-           {"mnuTrade", "&Trade Players", ""},
-           {"mnuFreeAgents", "&Free Agents", ""},
-           {"mnuCheckWaivers", "Check &Waivers", ""},
-           {"mnuRandomContracts", "&Random Contracts", ""}});
-  addMenu("mnuCoach", "&Coach",
-          {{app::kMenuSetRoster, "Set Game &Roster", "Ctrl+R"},
-           {app::kMenuSetLines, "Set Lin&es", "Ctrl+E"},
-           {"mnuAutoAll", "&Auto All", ""},
-           {"mnuAutoLoadLines", "Auto Load Lines", ""}});
-  addMenu("mnuLeague", "&League", {});
-  addMenu("mnuInternet", "&Internet", {});
-  addMenu("mnuDraft", "&Draft", {});
-  addMenu("mnuInfo", "I&nfo", {{app::kMenuAbout, "&About", ""}});
+  addMenu(ctl::kMenuManager, "&Manager",
+          {{ctl::kMenuViewTeam, "&View Team", "Ctrl+V"},
+           {ctl::kMenuViewProspects, "View &Prospects", ""},
+           {ctl::kMenuTrade, "&Trade Players", ""},
+           {ctl::kMenuFreeAgents, "&Free Agents", ""},
+           {ctl::kMenuCheckWaivers, "Check &Waivers", ""},
+           {ctl::kMenuRandomContracts, "&Random Contracts", ""}});
+  addMenu(ctl::kMenuCoach, "&Coach",
+          {{ctl::kMenuSetRoster, "Set Game &Roster", "Ctrl+R"},
+           {ctl::kMenuSetLines, "Set Lin&es", "Ctrl+E"},
+           {ctl::kMenuAutoAll, "&Auto All", ""},
+           {ctl::kMenuAutoLoadLines, "Auto Load Lines", ""}});
+  addMenu(ctl::kMenuLeague, "&League", {});
+  addMenu(ctl::kMenuInternet, "&Internet", {});
+  addMenu(ctl::kMenuDraft, "&Draft", {});
+  addMenu(ctl::kMenuInfo, "I&nfo", {{ctl::kMenuAbout, "&About", ""}});
 }
 
 void QtMainForm::BuildControls(QWidget* area) {
-  QLabel* league = controls_->AddLabel(area, "Label3", -1, QRect(20, 18, 580, 46), {}, {});
+  QLabel* league = controls_->AddLabel(area, ctl::kLeagueName, -1, QRect(20, 18, 580, 46), {}, {});
   QFont big = league->font();
   big.setPointSize(22);
   big.setBold(true);
   league->setFont(big);
   league->setAlignment(Qt::AlignCenter);
-  GetLabel("Label3").SetColor(ui::kPaleYellow);
+  GetLabel(ctl::kLeagueName).SetColor(ui::kPaleYellow);
 
   for (int c = 0; c < 2; ++c) {
     const int x = c == 0 ? 36 : 328;
     QLabel* conference =
-        controls_->AddLabel(area, c == 0 ? "Label1" : "Label2", -1, QRect(x, 82, 256, 26), {}, {});
+        controls_->AddLabel(area, ctl::kConferenceNames[static_cast<std::size_t>(c)], -1,
+                            QRect(x, 82, 256, 26), {}, {});
     QFont font = conference->font();
     font.setPointSize(13);
     font.setBold(true);
@@ -139,10 +151,10 @@ void QtMainForm::BuildControls(QWidget* area) {
     conference->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     QListWidget* divisions = controls_->AddList(
-        area, "lstDivs", c, QRect(x, 112, 256, 90),
+        area, ctl::kDivisions, c, QRect(x, 112, 256, 90),
         c == 0 ? "Divisions of the first conference" : "Divisions of the second conference");
     QListWidget* teams =
-        controls_->AddList(area, "lstTeams", c, QRect(x, 214, 256, 196),
+        controls_->AddList(area, ctl::kTeams, c, QRect(x, 214, 256, 196),
                            c == 0 ? "Teams of the selected division, first conference"
                                   : "Teams of the selected division, second conference");
     for (QListWidget* list : {divisions, teams}) {
@@ -160,7 +172,7 @@ void QtMainForm::BuildControls(QWidget* area) {
 
   // The status line: the team the commands act on, shown or not in the lists.
   QLabel* status =
-      controls_->AddLabel(area, app::kCurrentTeamLabel, -1, QRect(36, 428, 548, 28), {}, {});
+      controls_->AddLabel(area, ctl::kCurrentTeam, -1, QRect(36, 428, 548, 28), {}, {});
   QFont statusFont = status->font();
   statusFont.setPointSize(11);
   status->setFont(statusFont);
@@ -204,6 +216,8 @@ void QtMainForm::closeEvent(QCloseEvent* event) {
   }
   event->accept();
 }
+
+const std::vector<ui::DeclaredControl>& QtMainForm::Built() const { return controls_->Built(); }
 
 ui::Label& QtMainForm::GetLabel(std::string_view n, int i) { return controls_->Label(n, i); }
 ui::ListBox& QtMainForm::GetList(std::string_view n, int i) { return controls_->List(n, i); }

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "ui/controls.h"
 #include "ui/ui.h"
 
 namespace ui::qt {
@@ -32,6 +33,9 @@ class QtMainForm : public QMainWindow, public ui::Form {
   ui::Toggle& GetOption(std::string_view name, int index = -1) override;
   ui::MenuItem& GetMenu(std::string_view name) override;
   ui::Table& GetTable(std::string_view name, int index = -1) override;
+
+  // Every control the window built, for a test against its declaration.
+  const std::vector<ui::DeclaredControl>& Built() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -11,12 +11,16 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "roster/roster_window_controls.h"
 #include "ui/qt/qt_style.h"
 #include "ui/qt/qt_table.h"
 
 namespace ui::qt {
 
 namespace {
+
+namespace ctl = roster::roster_window_controls;
+namespace panel_ctl = app::player_panel_controls;
 
 // Twenty dressed players show without scrolling; a small screen (or a large
 // scale) still gets five rows of each table.
@@ -81,9 +85,9 @@ std::unique_ptr<QtForm> BuildRosterForm(QWidget* parent) {
   root->setSpacing(6);
 
   auto* top = new QHBoxLayout;
-  QLabel* title = form->AddLabel("Label1", -1, {});
+  QLabel* title = form->AddLabel(ctl::kTitle, -1, {});
   Value(title, 13);
-  QLabel* status = form->AddLabel("Label5", -1, {});
+  QLabel* status = form->AddLabel(ctl::kStatus, -1, {});
   Value(status, 10, Qt::AlignRight);
   top->addWidget(title, 1);
   top->addWidget(status);
@@ -107,22 +111,22 @@ std::unique_ptr<QtForm> BuildRosterForm(QWidget* parent) {
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(8);
   grid->setVerticalSpacing(2);
-  for (int k = 0; k < 3; ++k) {
-    QLabel* caption = form->AddLabel("lblList", k, {}, lists[k].caption);
+  for (int k = 0; k < ctl::kListCount; ++k) {
+    QLabel* caption = form->AddLabel(ctl::kListCaptions, k, {}, lists[k].caption);
     Caption(caption);
     grid->addWidget(caption, 0, 2 * k);
-    TableWidget* table = form->AddTable("list1", k, {}, lists[k].accessible);
+    TableWidget* table = form->AddTable(ctl::kLists, k, {}, lists[k].accessible);
     ShapeTable(table);
     caption->setBuddy(table);
     grid->addWidget(table, 1, 2 * k);
     grid->setColumnStretch(2 * k, 1);
-    if (k == 2) break;
+    if (k == ctl::kListCount - 1) break;
     auto* buttons = new QVBoxLayout;
     buttons->addStretch();
     for (int b = 0; b < 2; ++b) {
       const auto& m = moves[2 * k + b];
       QPushButton* button =
-          form->AddButton("cmdMovePlayer", m.index, {}, QString::fromUtf8(m.caption), m.accessible);
+          form->AddButton(ctl::kMove, m.index, {}, QString::fromUtf8(m.caption), m.accessible);
       button->setToolTip(m.accessible);
       button->setMinimumHeight(32);
       buttons->addWidget(button);
@@ -135,14 +139,14 @@ std::unique_ptr<QtForm> BuildRosterForm(QWidget* parent) {
   // The counts against the roster rules, and the protection counts while marking.
   auto* counts = new QHBoxLayout;
   counts->setSpacing(14);
-  for (int k = 0; k < 7; ++k) {
-    QLabel* count = form->AddLabel("lblCount", k, {});
+  for (int k = 0; k < ctl::kCountCount; ++k) {
+    QLabel* count = form->AddLabel(ctl::kCounts, k, {});
     Value(count, 0);
     counts->addWidget(count);
   }
   counts->addStretch();
-  for (int k = 0; k < 3; ++k) {
-    QLabel* count = form->AddLabel("lblProtected", k, {});
+  for (int k = 0; k < ctl::kProtectedCountCount; ++k) {
+    QLabel* count = form->AddLabel(ctl::kProtectedCounts, k, {});
     Value(count, 0);
     counts->addWidget(count);
   }
@@ -155,8 +159,9 @@ std::unique_ptr<QtForm> BuildRosterForm(QWidget* parent) {
                               {"&RW", "Show right wings"},
                               {"&D", "Show defencemen"},
                               {"&G", "Show goalies"}};
-  for (int k = 0; k < 5; ++k) {
-    QAbstractButton* filter = form->AddCheck("Check1", k, {}, filters[k][0], filters[k][1], true);
+  for (int k = 0; k < ctl::kFilterCount; ++k) {
+    QAbstractButton* filter =
+        form->AddCheck(ctl::kFilters, k, {}, filters[k][0], filters[k][1], true);
     filter->setToolTip(filters[k][1]);
     filter->setFixedSize(44, 30);
     StyleToggle(filter);
@@ -164,22 +169,22 @@ std::unique_ptr<QtForm> BuildRosterForm(QWidget* parent) {
   }
   commands->addSpacing(12);
   QAbstractButton* protect =
-      form->AddCheck("chkProtect", -1, {}, "&Protection", "Protection marking", true);
+      form->AddCheck(ctl::kProtect, -1, {}, "&Protection", "Protection marking", true);
   StyleToggle(protect);
   protect->setMinimumSize(120, 30);
   protect->setToolTip(
       "Double-click a player (or press Enter) to protect him or lift his protection");
   commands->addWidget(protect);
-  QPushButton* add = form->AddButton("cmdAdd", -1, {}, "Add", "Add a player");
+  QPushButton* add = form->AddButton(ctl::kAdd, -1, {}, "Add", "Add a player");
   commands->addWidget(add);
   commands->addStretch();
-  QPushButton* undo = form->AddButton("cmdUndo", -1, {}, "U&ndo", "Undo");
+  QPushButton* undo = form->AddButton(ctl::kUndo, -1, {}, "U&ndo", "Undo");
   undo->setToolTip("Undo the last move, automatic roster or protection (Ctrl+Z)");
-  QPushButton* redo = form->AddButton("cmdRedo", -1, {}, "R&edo", "Redo");
+  QPushButton* redo = form->AddButton(ctl::kRedo, -1, {}, "R&edo", "Redo");
   redo->setToolTip("Redo what was undone (Ctrl+Shift+Z)");
-  QPushButton* autoRoster = form->AddButton("cmdAuto", -1, {}, "&Auto Roster", "Automatic roster");
+  QPushButton* autoRoster = form->AddButton(ctl::kAuto, -1, {}, "&Auto Roster", "Automatic roster");
   autoRoster->setToolTip("Dress twenty players by position and rating (Ctrl+Z takes it back)");
-  QPushButton* exit = form->AddButton("cmdExit", -1, {}, "E&xit", "Leave the roster editor");
+  QPushButton* exit = form->AddButton(ctl::kExit, -1, {}, "E&xit", "Leave the roster editor");
   for (QPushButton* button : {undo, redo, autoRoster, exit}) {
     button->setMinimumHeight(30);
     commands->addWidget(button);
@@ -195,7 +200,7 @@ std::unique_ptr<QtForm> BuildRosterForm(QWidget* parent) {
   auto* panel = new QGridLayout;
   panel->setHorizontalSpacing(2);
   panel->setVerticalSpacing(0);
-  QLineEdit* name = form->AddText("txtName", -1, {}, "Player");
+  QLineEdit* name = form->AddText(panel_ctl::kName, -1, {}, "Player");
   NameFont(name);
   name->setFixedHeight(kBoxHeight);
   name->setMinimumWidth(186);
@@ -207,21 +212,21 @@ std::unique_ptr<QtForm> BuildRosterForm(QWidget* parent) {
   const char* skills[] = {"Intensity",  "Speed",      "Strength",  "Endurance",    "Durability",
                           "Discipline", "Skating",    "Passing",   "Puck control", "Defence",
                           "Scoring",    "Experience", "Leadership"};
-  for (int b = 0; b < 17; ++b) {
-    QLabel* caption = form->AddLabel("lblPanel", b, {}, captions[b]);
+  for (int b = 0; b < ctl::kPanelCaptionCount; ++b) {
+    QLabel* caption = form->AddLabel(ctl::kPanelCaptions, b, {}, captions[b]);
     Caption(caption, true);
     panel->addWidget(caption, 0, b + 1);
     QLineEdit* text = nullptr;
     if (b == 0)
-      text = form->AddText("txtPos", -1, {}, "Position");
+      text = form->AddText(panel_ctl::kPos, -1, {}, "Position");
     else if (b == 1)
-      text = form->AddText("txtAge", -1, {}, "Age");
+      text = form->AddText(panel_ctl::kAge, -1, {}, "Age");
     else if (b == 2)
-      text = form->AddText("txtHand", -1, {}, "Hand");
+      text = form->AddText(panel_ctl::kHand, -1, {}, "Hand");
     else if (b == 16)
-      text = form->AddText("txtOverall", -1, {}, "Overall");
+      text = form->AddText(panel_ctl::kOverall, -1, {}, "Overall");
     else
-      text = form->AddText("txtRating", b - 3, {}, skills[b - 3]);
+      text = form->AddText(panel_ctl::kSkill, b - 3, {}, skills[b - 3]);
     text->setToolTip(text->accessibleName());
     PanelBox(text);
     text->setMaximumWidth(kSmallBox);
