@@ -14,11 +14,14 @@
 #include <QTimer>
 
 #include "app/main_window.h"
+#include "app/main_window_controls.h"
 #include "app/session.h"
 #include "info/display_team.h"
+#include "info/display_team_controls.h"
 #include "info/team_finances.h"
 #include "legibility.h"
 #include "qt_environment.h"
+#include "roster/roster_window_controls.h"
 #include "sample_league.h"
 #include "support/temp_dir.h"
 #include "ui/qt/main_form.h"
@@ -28,6 +31,10 @@
 #include "ui/table.h"
 
 namespace {
+
+namespace main_ctl = app::main_window_controls;
+namespace team_ctl = info::display_team_controls;
+namespace roster_ctl = roster::roster_window_controls;
 
 class FreeLock : public app::InstanceLock {
  public:
@@ -63,7 +70,8 @@ class QtDisplayTeamTest : public ::testing::Test {
     toolkit.answer = [this](QDialog& dialog) {
       QTimer::singleShot(0, [this, &dialog] {
         Read(dialog);
-        QTest::mouseClick(dialog.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(test::Named(team_ctl::kCloseButton)),
+                          Qt::LeftButton);
       });
       return dialog.exec();
     };
@@ -75,9 +83,10 @@ class QtDisplayTeamTest : public ::testing::Test {
     seen.modal = QApplication::activeModalWidget() == &dialog && dialog.isModal();
     seen.title = dialog.windowTitle();
     seen.size = dialog.size();
-    seen.team = dialog.findChild<QLabel*>("lblTeam")->text();
-    seen.balance = dialog.findChild<QLabel*>("lblProjBal")->text();
-    seen.conferenceCaption = dialog.findChild<QLabel*>("Label1")->text();
+    seen.team = dialog.findChild<QLabel*>(test::Named(team_ctl::kTeam))->text();
+    seen.balance = dialog.findChild<QLabel*>(test::Named(team_ctl::kProjBal))->text();
+    seen.conferenceCaption =
+        dialog.findChild<QLabel*>(test::Named(team_ctl::kFields[0].CaptionName))->text();
     // Every text must be readable whole, the fixed captions above all.
     seen.misplaced = test::CutCaptions(dialog) + test::Overlaps(dialog);
   }
@@ -95,7 +104,7 @@ class QtDisplayTeamTest : public ::testing::Test {
 };
 
 TEST_F(QtDisplayTeamTest, ViewTeamOpensTheRealTeamViewModally) {
-  auto* view = form.findChild<QAction*>("mnuViewTeam");
+  auto* view = form.findChild<QAction*>(test::Named(main_ctl::kMenuViewTeam));
   ASSERT_NE(view, nullptr);
   view->trigger();
 
@@ -112,10 +121,10 @@ TEST_F(QtDisplayTeamTest, ViewTeamOpensTheRealTeamViewModally) {
 }
 
 TEST_F(QtDisplayTeamTest, DoubleClickingATeamShowsThatTeam) {
-  auto* teams = form.findChild<QListWidget*>("lstTeams(1)");
+  auto* teams = form.findChild<QListWidget*>(test::Named(main_ctl::kTeams, 1));
   ASSERT_NE(teams, nullptr);
   ASSERT_GE(teams->count(), 2);
-  const int team = form.GetList("lstTeams", 1).ItemData(1);
+  const int team = form.GetList(main_ctl::kTeams, 1).ItemData(1);
   QTest::mouseDClick(teams->viewport(), Qt::LeftButton, {},
                      teams->visualItemRect(teams->item(1)).center());
 
@@ -130,8 +139,9 @@ TEST_F(QtDisplayTeamTest, TheRosterEditorsCommitShowsOnReturn) {
     QString pro, farm, balance, team;
   };
   auto read = [](QDialog& view) {
-    auto text = [&](const char* name) { return view.findChild<QLabel*>(name)->text(); };
-    return Counts{text("lblPro"), text("lblFarm"), text("lblProjBal"), text("lblTeam")};
+    auto text = [&](const QString& name) { return view.findChild<QLabel*>(name)->text(); };
+    return Counts{text(test::Named(team_ctl::kPro)), text(test::Named(team_ctl::kFarm)),
+                  text(test::Named(team_ctl::kProjBal)), text(test::Named(team_ctl::kTeam))};
   };
   Counts before, after;
   QStringList messages;
@@ -145,13 +155,15 @@ TEST_F(QtDisplayTeamTest, TheRosterEditorsCommitShowsOnReturn) {
     QTimer::singleShot(0, [&] {
       if (dialog.objectName() == "DisplayTeam") {
         before = read(dialog);
-        QTest::mouseClick(dialog.findChild<QPushButton*>("Command3"), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(test::Named(team_ctl::kRosterButton)),
+                          Qt::LeftButton);
         after = read(dialog);
-        QTest::mouseClick(dialog.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(test::Named(team_ctl::kCloseButton)),
+                          Qt::LeftButton);
       } else if (dialog.objectName() == "Roster") {
         // Send a healthy scratch down to the farm and keep the change.
-        auto* scratches = dialog.findChild<QTableWidget*>("list1(1)");
-        ui::Table& entries = dynamic_cast<ui::qt::QtForm&>(dialog).GetTable("list1", 1);
+        auto* scratches = dialog.findChild<QTableWidget*>(test::Named(roster_ctl::kLists, 1));
+        ui::Table& entries = dynamic_cast<ui::qt::QtForm&>(dialog).GetTable(roster_ctl::kLists, 1);
         auto healthy = [&](int row) {
           const auto& player =
               session.TeamSlots[0].Places[static_cast<std::size_t>(entries.RowData(row))];
@@ -162,11 +174,13 @@ TEST_F(QtDisplayTeamTest, TheRosterEditorsCommitShowsOnReturn) {
         if (row < entries.RowCount()) {
           QTest::mouseClick(scratches->viewport(), Qt::LeftButton, {},
                             scratches->visualItemRect(scratches->item(row, 1)).center());
-          QTest::mouseClick(dialog.findChild<QPushButton*>("cmdMovePlayer(2)"), Qt::LeftButton);
+          QTest::mouseClick(dialog.findChild<QPushButton*>(test::Named(roster_ctl::kMove, 2)),
+                            Qt::LeftButton);
         } else {
           ADD_FAILURE() << "no healthy scratch to send down";
         }
-        QTest::mouseClick(dialog.findChild<QPushButton*>("cmdExit"), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(test::Named(roster_ctl::kExit)),
+                          Qt::LeftButton);
       } else {
         dialog.reject();
       }
@@ -174,7 +188,7 @@ TEST_F(QtDisplayTeamTest, TheRosterEditorsCommitShowsOnReturn) {
     return dialog.exec();
   };
   session.League.WaiversOn = league::kFalse;  // the move goes straight to the farm
-  form.findChild<QAction*>("mnuViewTeam")->trigger();
+  form.findChild<QAction*>(test::Named(main_ctl::kMenuViewTeam))->trigger();
 
   ASSERT_GE(toolkit.dialogs.size(), 2u);
   EXPECT_EQ(toolkit.dialogs[0], "DisplayTeam");

@@ -26,13 +26,18 @@
 
 #include "app/about_box.h"
 #include "app/main_window.h"
+#include "app/main_window_controls.h"
 #include "app/session.h"
 #include "info/display_team.h"
+#include "info/display_team_controls.h"
 #include "info/player_info.h"
+#include "info/player_info_controls.h"
 #include "legibility.h"
 #include "lines/lines_window.h"
+#include "lines/lines_window_controls.h"
 #include "qt_environment.h"
 #include "roster/roster_window.h"
+#include "roster/roster_window_controls.h"
 #include "sample_league.h"
 #include "support/temp_dir.h"
 #include "ui/qt/about_form.h"
@@ -44,6 +49,12 @@
 #include "ui/qt/roster_form.h"
 
 namespace {
+
+namespace main_ctl = app::main_window_controls;
+namespace team_ctl = info::display_team_controls;
+namespace card_ctl = info::player_info_controls;
+namespace roster_ctl = roster::roster_window_controls;
+namespace lines_ctl = lines::lines_window_controls;
 
 class FreeLock : public app::InstanceLock {
  public:
@@ -61,7 +72,7 @@ class NoStarter : public app::ProgramStarter {
 // The longest texts the window classes put in the widest-reaching labels: full
 // stored names in capitals.
 struct LongText {
-  const char* label;
+  std::string_view label;
   int index;
   const char* text;
 };
@@ -74,74 +85,74 @@ void ShowLongTexts(ui::Form& form, std::initializer_list<LongText> texts) {
 // at their full length in capitals, the longest numbers of their fields
 // (10-digit amounts, 16-bit counts with their sign), the longest fixed texts.
 const std::initializer_list<LongText> kWidestTeamView = {
-    {"lblTeam", -1, "WOLVERINES"},
-    {"lblConf", -1, "NORTHWESTERN"},
-    {"lblDiv", -1, "WOODMONTON"},
-    {"lblAbbrev", -1, "WWW"},
-    {"lblOwner", -1, "MAXIMILIAN WORTHINGTON-MW"},
-    {"lblEmail", -1, "gm@wolverines-hockey.example"},  // a file line: no fixed width
-    {"lblICQ", -1, "MWORTHINGTON"},
-    {"lblArena", -1, "MAXIMILIAN WORTHINGTON MEMORIA"},
-    {"lblSeats", -1, "-32768"},
-    {"lblTicket", -1, "255"},
-    {"lblPassword", -1, "WWWWWWWWWW"},
-    {"lblCoach", -1, "Maximilian Worthington"},
-    {"lblFarmTeam", -1, "WOODMONTON WOLF"},
-    {"lblGP", -1, "765"},
-    {"lblW", -1, "255"},
-    {"lblL", -1, "255"},
-    {"lblT", -1, "255"},
-    {"lblGF", -1, "-32768"},
-    {"lblGA", -1, "-32768"},
-    {"lblPP", -1, "25500.0"},
-    {"lblPK", -1, "-25400.0"},
-    {"lblSF", -1, "-999999.9"},
-    {"lblSA", -1, "-999999.9"},
-    {"lblPIM", -1, "-999999.9"},
-    {"lblAvgAge", -1, "255.0"},
-    {"lblAvgHgt", -1, "255.0"},
-    {"lblAvgWgt", -1, "255.0"},
-    {"lblPro", -1, "50"},
-    {"lblFarm", -1, "50"},
-    {"lblPros", -1, "100"},
-    {"lblHoldout", -1, "50"},
-    {"lblCurFin", -1, "-$2,147,483,648"},
-    {"lblHome", -1, "-32767.5"},
-    {"lblRev", -1, "-$2,147,483,648"},
-    {"lblEst", -1, "-$2,147,483,648"},
-    {"lblGR", -1, "-32768"},
-    {"lblExpGame", -1, "-$2,147,483,648"},
-    {"lblProjExp", -1, "-$2,147,483,648"},
-    {"lblProjBal", -1, "-$2,147,483,648"},
+    {team_ctl::kTeam, -1, "WOLVERINES"},
+    {team_ctl::kConf, -1, "NORTHWESTERN"},
+    {team_ctl::kDiv, -1, "WOODMONTON"},
+    {team_ctl::kAbbrev, -1, "WWW"},
+    {team_ctl::kOwner, -1, "MAXIMILIAN WORTHINGTON-MW"},
+    {team_ctl::kEmail, -1, "gm@wolverines-hockey.example"},  // a file line: no fixed width
+    {team_ctl::kICQ, -1, "MWORTHINGTON"},
+    {team_ctl::kArena, -1, "MAXIMILIAN WORTHINGTON MEMORIA"},
+    {team_ctl::kSeats, -1, "-32768"},
+    {team_ctl::kTicket, -1, "255"},
+    {team_ctl::kPassword, -1, "WWWWWWWWWW"},
+    {team_ctl::kCoach, -1, "Maximilian Worthington"},
+    {team_ctl::kFarmTeam, -1, "WOODMONTON WOLF"},
+    {team_ctl::kGP, -1, "765"},
+    {team_ctl::kW, -1, "255"},
+    {team_ctl::kL, -1, "255"},
+    {team_ctl::kT, -1, "255"},
+    {team_ctl::kGF, -1, "-32768"},
+    {team_ctl::kGA, -1, "-32768"},
+    {team_ctl::kPP, -1, "25500.0"},
+    {team_ctl::kPK, -1, "-25400.0"},
+    {team_ctl::kSF, -1, "-999999.9"},
+    {team_ctl::kSA, -1, "-999999.9"},
+    {team_ctl::kPIM, -1, "-999999.9"},
+    {team_ctl::kAvgAge, -1, "255.0"},
+    {team_ctl::kAvgHgt, -1, "255.0"},
+    {team_ctl::kAvgWgt, -1, "255.0"},
+    {team_ctl::kPro, -1, "50"},
+    {team_ctl::kFarm, -1, "50"},
+    {team_ctl::kPros, -1, "100"},
+    {team_ctl::kHoldout, -1, "50"},
+    {team_ctl::kCurFin, -1, "-$2,147,483,648"},
+    {team_ctl::kHome, -1, "-32767.5"},
+    {team_ctl::kRev, -1, "-$2,147,483,648"},
+    {team_ctl::kEst, -1, "-$2,147,483,648"},
+    {team_ctl::kGR, -1, "-32768"},
+    {team_ctl::kExpGame, -1, "-$2,147,483,648"},
+    {team_ctl::kProjExp, -1, "-$2,147,483,648"},
+    {team_ctl::kProjBal, -1, "-$2,147,483,648"},
 };
 
 const std::initializer_list<LongText> kWidestPlayerCard = {
-    {"Label1", -1, "Maximilian Worthington (WOLVERINES)"},
-    {"lblExp", -1, "Veteran"},
-    {"lblPos", -1, "LW"},
-    {"lblNum", -1, "255"},
-    {"lblHD", -1, "R"},
-    {"lblHgt", -1, "21 ft 3"},
-    {"lblWgt", -1, "255"},
-    {"lblAge", -1, "255"},
-    {"lblSts", -1, "Suspended 255 games"},
-    {"lblCon", -1, "255"},
-    {"lblContract", -1, "255"},
-    {"lblSalary", -1, "-2,147,483,648"},
-    {"lblBirthplace", -1, "WWW"},
-    {"lblGP", -1, "255"},
-    {"lblG", -1, "255"},
-    {"lblA", -1, "255"},
-    {"lblP", -1, "510"},
-    {"lblPIM", -1, "-32768"},
-    {"lblPlus", -1, "-32768"},
-    {"lblPP", -1, "255"},
-    {"lblSH", -1, "255"},
-    {"lblGW", -1, "255"},
-    {"lblGT", -1, "255"},
-    {"lblShots", -1, "-32768"},
-    {"lblShoot", -1, "25500.0"},
-    {"lblHits", -1, "-32768"},
+    {card_ctl::kTitle, -1, "Maximilian Worthington (WOLVERINES)"},
+    {card_ctl::kExperience, -1, "Veteran"},
+    {card_ctl::kPos, -1, "LW"},
+    {card_ctl::kNum, -1, "255"},
+    {card_ctl::kHD, -1, "R"},
+    {card_ctl::kHgt, -1, "21 ft 3"},
+    {card_ctl::kWgt, -1, "255"},
+    {card_ctl::kAge, -1, "255"},
+    {card_ctl::kSts, -1, "Suspended 255 games"},
+    {card_ctl::kCon, -1, "255"},
+    {card_ctl::kContract, -1, "255"},
+    {card_ctl::kSalary, -1, "-2,147,483,648"},
+    {card_ctl::kBirthplace, -1, "WWW"},
+    {card_ctl::kGP, -1, "255"},
+    {card_ctl::kG, -1, "255"},
+    {card_ctl::kA, -1, "255"},
+    {card_ctl::kP, -1, "510"},
+    {card_ctl::kPIM, -1, "-32768"},
+    {card_ctl::kPlus, -1, "-32768"},
+    {card_ctl::kPP, -1, "255"},
+    {card_ctl::kSH, -1, "255"},
+    {card_ctl::kGW, -1, "255"},
+    {card_ctl::kGT, -1, "255"},
+    {card_ctl::kShots, -1, "-32768"},
+    {card_ctl::kShoot, -1, "25500.0"},
+    {card_ctl::kHits, -1, "-32768"},
 };
 
 struct Opened {
@@ -268,7 +279,7 @@ QStringList MenuFaults(const QList<QAction*>& actions) {
 
 TEST_F(QtFormsTest, TheMainWindowIsNamedReadableAndFixedOnTheScreensCentre) {
   EXPECT_EQ(main.objectName(), "Main");
-  ShowLongTexts(main, {{"Label3", -1, "NORTHERN SHORE ICE LEAGUE"}});
+  ShowLongTexts(main, {{main_ctl::kLeagueName, -1, "NORTHERN SHORE ICE LEAGUE"}});
   const QStringList faults = Faults(main) + MenuFaults(main.menuBar()->actions());
   EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
   EXPECT_EQ(main.minimumSize(), main.maximumSize());
@@ -301,10 +312,11 @@ TEST_F(QtFormsTest, EveryChildWindowIsNamedReadableModalAndFixedOverItsParent) {
        kWidestTeamView},
       {"Roster",
        [&] { return Open<roster::Roster>(ui::qt::BuildRosterForm(&main), session); },
-       {{"Label1", -1, "Roster of the WOLVERINES"}}},
+       {{roster_ctl::kTitle, -1, "Roster of the WOLVERINES"}}},
       {"Lines",
        [&] { return Open<lines::Lines>(ui::qt::BuildLinesForm(&main), session); },
-       {{"Label6", -1, "Lines for WOLVERINES"}, {"lblPlayer", 0, "MAXIMILIAN WORTHINGTON"}}},
+       {{lines_ctl::kTitle, -1, "Lines for WOLVERINES"},
+        {lines_ctl::kPlaces, 0, "MAXIMILIAN WORTHINGTON"}}},
       {"PlayerInfo",
        [&] { return Open<info::PlayerInfo>(ui::qt::BuildPlayerInfoForm(&main), session); },
        kWidestPlayerCard},
@@ -372,21 +384,22 @@ TEST_F(QtFormsTest, AWindowLargerThanTheScreenScrollsToTheControlWithTheFocus) {
   ASSERT_NE(scroller, nullptr) << "the test screen holds the whole window";
   EXPECT_EQ(scroller->horizontalScrollBar()->value(), 0);
   EXPECT_EQ(scroller->verticalScrollBar()->value(), 0);
-  EXPECT_EQ(QApplication::focusWidget(), form.findChild<QWidget*>("List2"));
+  EXPECT_EQ(QApplication::focusWidget(), form.findChild<QWidget*>(test::Named(lines_ctl::kList)));
 
-  const auto shownWhole = [&](const char* name) {
+  const auto shownWhole = [&](const QString& name) {
     auto* widget = form.findChild<QWidget*>(name);
     const QRect inView(widget->mapTo(scroller->viewport(), QPoint(0, 0)), widget->size());
     return scroller->viewport()->rect().contains(inView);
   };
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // the first place, at the left
-  EXPECT_EQ(QApplication::focusWidget(), form.findChild<QWidget*>("lblPlayer(0)"));
+  EXPECT_EQ(QApplication::focusWidget(),
+            form.findChild<QWidget*>(test::Named(lines_ctl::kPlaces, 0)));
   EXPECT_EQ(scroller->horizontalScrollBar()->value(), 0);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);  // back to the list
-  EXPECT_TRUE(shownWhole("List2"));
+  EXPECT_TRUE(shownWhole(test::Named(lines_ctl::kList)));
   EXPECT_GT(scroller->horizontalScrollBar()->value(), 0);
-  form.findChild<QWidget*>("cmdAuto")->setFocus(Qt::BacktabFocusReason);
-  EXPECT_TRUE(shownWhole("cmdAuto"));
+  form.findChild<QWidget*>(test::Named(lines_ctl::kAuto))->setFocus(Qt::BacktabFocusReason);
+  EXPECT_TRUE(shownWhole(test::Named(lines_ctl::kAuto)));
   EXPECT_EQ(scroller->horizontalScrollBar()->value(), 0);
   form.hide();
 }

@@ -17,9 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "app/player_panel_controls.h"
 #include "app/session.h"
 #include "legibility.h"
 #include "lines/lines_window.h"
+#include "lines/lines_window_controls.h"
 #include "qt_environment.h"
 #include "support/temp_dir.h"
 #include "ui/qt/qt_controls.h"
@@ -27,6 +29,9 @@
 #include "ui/qt/windows.h"
 
 namespace {
+
+namespace lines_ctl = lines::lines_window_controls;
+namespace panel_ctl = app::player_panel_controls;
 
 // The real lines window over a small team: twenty dressed players, one of
 // them hurt, so Auto refuses with its message.
@@ -63,7 +68,7 @@ class QtLinesFormTest : public ::testing::Test {
     return widget;
   }
   QLabel* Cell(QDialog& dialog, int n) {
-    return Find<QLabel>(dialog, QString("lblPlayer(%1)").arg(n));
+    return Find<QLabel>(dialog, test::Named(lines_ctl::kPlaces, n));
   }
   void ClickRow(QTableWidget* list, int row, bool twice = false) {
     const QPoint at = list->visualItemRect(list->item(row, 0)).center();
@@ -100,47 +105,54 @@ TEST_F(QtLinesFormTest, ViewsACellClickAndModalDialogs) {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     EXPECT_EQ(dialog.windowTitle(), "Edit Lines");
     EXPECT_TRUE(Cut(dialog).isEmpty()) << Cut(dialog).join(", ").toStdString();
-    EXPECT_EQ(Find<QLabel>(dialog, "Label6")->text().trimmed(), "Lines for Hawks");
+    EXPECT_EQ(Find<QLabel>(dialog, test::Named(lines_ctl::kTitle))->text().trimmed(),
+              "Lines for Hawks");
 
     // The three views.
-    auto* pp = Find<QAbstractButton>(dialog, "optPP");
-    auto* pk = Find<QAbstractButton>(dialog, "optPK");
-    auto* even = Find<QAbstractButton>(dialog, "optEven");
+    auto* pp = Find<QAbstractButton>(dialog, test::Named(lines_ctl::kPowerPlay));
+    auto* pk = Find<QAbstractButton>(dialog, test::Named(lines_ctl::kPenaltyKill));
+    auto* even = Find<QAbstractButton>(dialog, test::Named(lines_ctl::kEven));
     EXPECT_TRUE(even->isChecked());
     QTest::mouseClick(pp, Qt::LeftButton);
     EXPECT_TRUE(pp->isChecked());
     EXPECT_FALSE(even->isChecked());
-    EXPECT_EQ(Find<QLabel>(dialog, "Label1(2)")->text(), "PP Line 1 (4 on 3)");
+    EXPECT_EQ(Find<QLabel>(dialog, test::Named(lines_ctl::kUnitTitles, 2))->text(),
+              "PP Line 1 (4 on 3)");
     EXPECT_TRUE(Cut(dialog).isEmpty()) << Cut(dialog).join(", ").toStdString();
-    EXPECT_EQ(Find<QLabel>(dialog, "Label2(6)")->text(), "W");
+    EXPECT_EQ(Find<QLabel>(dialog, test::Named(lines_ctl::kPositionCaptions, 6))->text(), "W");
     EXPECT_TRUE(Cell(dialog, 14)->isHidden());
     EXPECT_TRUE(Cell(dialog, 19)->isHidden());
     EXPECT_FALSE(Cell(dialog, 18)->isHidden());
     QTest::mouseClick(pk, Qt::LeftButton);
-    EXPECT_EQ(Find<QLabel>(dialog, "Label1(3)")->text(), "PK Line 2 (3 on 5)");
+    EXPECT_EQ(Find<QLabel>(dialog, test::Named(lines_ctl::kUnitTitles, 3))->text(),
+              "PK Line 2 (3 on 5)");
     for (int n : {4, 9, 13, 14, 18, 19}) EXPECT_TRUE(Cell(dialog, n)->isHidden()) << n;
     EXPECT_TRUE(Cut(dialog).isEmpty()) << Cut(dialog).join(", ").toStdString();
     QTest::mouseClick(even, Qt::LeftButton);
     for (int n = 0; n < 23; ++n) EXPECT_FALSE(Cell(dialog, n)->isHidden()) << n;
-    EXPECT_TRUE(Find<QLabel>(dialog, "Label1(0)")->font().bold());
+    EXPECT_TRUE(Find<QLabel>(dialog, test::Named(lines_ctl::kUnitTitles, 0))->font().bold());
     EXPECT_TRUE(Cut(dialog).isEmpty()) << Cut(dialog).join(", ").toStdString();  // a bold title
 
     // Pick a player, put him on the second line's right wing.
-    auto* list = Find<QTableWidget>(dialog, "List2");
+    auto* list = Find<QTableWidget>(dialog, test::Named(lines_ctl::kList));
     EXPECT_EQ(list->rowCount(), 20);
     ClickRow(list, 3);
-    EXPECT_EQ(Find<QLabel>(dialog, "lblPlyrStat(17)")->text(), "Player 3 is assigned to:");
+    EXPECT_EQ(Find<QLabel>(dialog, test::Named(lines_ctl::kAssignedCaption,
+                                               lines_ctl::kAssignedCaptionIndex))
+                  ->text(),
+              "Player 3 is assigned to:");
     QTest::mouseClick(Cell(dialog, 7), Qt::LeftButton);
     EXPECT_EQ(Cell(dialog, 7)->text().trimmed(), "Player 3");
-    EXPECT_EQ(Find<QLabel>(dialog, "lblLineString")->text(), "E2R");
-    EXPECT_TRUE(Find<QLabel>(dialog, "Label1(1)")->font().bold());
-    EXPECT_EQ(Find<QLineEdit>(dialog, "txtLnAvgRating(0)")->text(), "9");  // 43 / 5
+    EXPECT_EQ(Find<QLabel>(dialog, test::Named(lines_ctl::kAssignments))->text(), "E2R");
+    EXPECT_TRUE(Find<QLabel>(dialog, test::Named(lines_ctl::kUnitTitles, 1))->font().bold());
+    EXPECT_EQ(Find<QLineEdit>(dialog, test::Named(lines_ctl::kAverageSkills, 0))->text(),
+              "9");  // 43 / 5
     // A goalie is refused there.
     ClickRow(list, 18);
     QTest::mouseClick(Cell(dialog, 8), Qt::LeftButton);
     EXPECT_EQ(Cell(dialog, 8)->text(), "");
-    EXPECT_EQ(Find<QLineEdit>(dialog, "txtRating(9)")->text(), "na");
-    EXPECT_TRUE(Find<QLineEdit>(dialog, "txtRating(9)")->isReadOnly());
+    EXPECT_EQ(Find<QLineEdit>(dialog, test::Named(panel_ctl::kSkill, 9))->text(), "na");
+    EXPECT_TRUE(Find<QLineEdit>(dialog, test::Named(panel_ctl::kSkill, 9))->isReadOnly());
     // From the keyboard: a place takes the focus, and Enter places the selected player.
     ClickRow(list, 4);
     Cell(dialog, 6)->setFocus();
@@ -151,10 +163,10 @@ TEST_F(QtLinesFormTest, ViewsACellClickAndModalDialogs) {
     // The player card, then a message box from Auto.
     ClickRow(list, 5);
     ClickRow(list, 5, true);
-    QTest::mouseClick(Find<QAbstractButton>(dialog, "cmdAuto"), Qt::LeftButton);
+    QTest::mouseClick(Find<QAbstractButton>(dialog, test::Named(lines_ctl::kAuto)), Qt::LeftButton);
 
     // Keep: the lines are not complete; then leave without keeping.
-    auto* exit = Find<QAbstractButton>(dialog, "cmdExit");
+    auto* exit = Find<QAbstractButton>(dialog, test::Named(lines_ctl::kExit));
     QTest::mouseClick(exit, Qt::LeftButton);
     EXPECT_TRUE(dialog.isVisible());
     QTest::mouseClick(exit, Qt::LeftButton);
@@ -190,8 +202,8 @@ TEST_F(QtLinesFormTest, KeyboardDropsAndUndo) {
     dialog.show();
     dialog.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    auto* list = Find<QTableWidget>(dialog, "List2");
-    auto* pp = Find<QAbstractButton>(dialog, "optPP");
+    auto* list = Find<QTableWidget>(dialog, test::Named(lines_ctl::kList));
+    auto* pp = Find<QAbstractButton>(dialog, test::Named(lines_ctl::kPowerPlay));
     auto text = [&](int n) { return Cell(dialog, n)->text().trimmed().toStdString(); };
 
     // The list has the focus; Enter opens no card and places nobody.
@@ -212,13 +224,15 @@ TEST_F(QtLinesFormTest, KeyboardDropsAndUndo) {
     EXPECT_EQ(QApplication::focusWidget(), Cell(dialog, 1));
     QTest::keyClick(Cell(dialog, 1), Qt::Key_Return);
     EXPECT_EQ(text(1), "Player 1");
-    EXPECT_EQ(Find<QLabel>(dialog, "lblPlayerPos(1)")->text(), "C");  // a centre on a wing
-    EXPECT_EQ(Find<QLabel>(dialog, "lblUnitCode(4)")->text(), "P1");
+    EXPECT_EQ(Find<QLabel>(dialog, test::Named(lines_ctl::kPlaceMarks, 1))->text(),
+              "C");  // a centre on a wing
+    EXPECT_EQ(Find<QLabel>(dialog, test::Named(lines_ctl::kUnitCodes, 4))->text(), "P1");
     EXPECT_EQ(list->item(list->currentRow(), 3)->text(), "1");
     // Alt+T ("Select Player") brings the keyboard back to the list.
     QTest::keyClick(Cell(dialog, 1), Qt::Key_T, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), list);
-    EXPECT_EQ(Find<QLabel>(dialog, "Label8")->accessibleName(), "Select Player");
+    EXPECT_EQ(Find<QLabel>(dialog, test::Named(lines_ctl::kListCaption))->accessibleName(),
+              "Select Player");
 
     // A row of the list dropped on a place, then one place dragged onto another.
     auto drop = [&](QMimeData* mime, int n) {
@@ -247,7 +261,7 @@ TEST_F(QtLinesFormTest, KeyboardDropsAndUndo) {
     QTest::keyClick(&dialog, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(text(1), "Player 12");
 
-    QTest::mouseClick(Find<QAbstractButton>(dialog, "cmdExit"), Qt::LeftButton);
+    QTest::mouseClick(Find<QAbstractButton>(dialog, test::Named(lines_ctl::kExit)), Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
     return QDialog::Rejected;
   };
@@ -267,7 +281,7 @@ TEST_F(QtLinesFormTest, EscapeAndTheCloseBoxAskBeforeAnythingIsDiscarded) {
   window.Load();
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-  ClickRow(Find<QTableWidget>(*form, "List2"), 3);
+  ClickRow(Find<QTableWidget>(*form, test::Named(lines_ctl::kList)), 3);
   QTest::mouseClick(Cell(*form, 7), Qt::LeftButton);
   ASSERT_TRUE(window.LinesChanged());
   const league::LineGrid grid = window.Grid();
@@ -312,7 +326,7 @@ TEST_F(QtLinesFormTest, ACellClickWithNoPlayerSelectedPlacesNobody) {
     opened = true;
     dialog.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    auto* list = Find<QTableWidget>(dialog, "List2");
+    auto* list = Find<QTableWidget>(dialog, test::Named(lines_ctl::kList));
     ClickRow(list, 3);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
                       list->visualItemRect(list->item(3, 0)).center());

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <map>
 
+#include "app/about_box_controls.h"
 #include "app/main_window.h"
 #include "app/main_window_controls.h"
 #include "app/session.h"
@@ -26,6 +27,8 @@
 #include "ui/qt/windows.h"
 
 namespace {
+
+namespace about_ctl = app::about_box_controls;
 
 namespace ctl = app::main_window_controls;
 
@@ -193,9 +196,9 @@ TEST_F(QtMainFormTest, AboutOpensAsAModalWindowOverTheMainWindow) {
     ASSERT_NE(about, nullptr);
     modal = about->isModal();
     caption = about->windowTitle();
-    version = about->findChild<QLabel*>("lblVersion")->text();
-    iconName = about->findChild<QLabel*>("picIcon")->accessibleName();
-    auto* ok = about->findChild<QPushButton*>("cmdOK");
+    version = about->findChild<QLabel*>(test::Named(about_ctl::kVersion))->text();
+    iconName = about->findChild<QLabel*>(test::Named(about_ctl::kIcon))->accessibleName();
+    auto* ok = about->findChild<QPushButton*>(test::Named(about_ctl::kOk));
     okIsDefault = ok->isDefault();
     ok->click();
   });

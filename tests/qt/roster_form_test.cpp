@@ -14,11 +14,14 @@
 #include <QShortcut>
 #include <QTest>
 
+#include "app/player_panel_controls.h"
 #include "app/session.h"
 #include "info/player_info.h"
+#include "info/player_info_controls.h"
 #include "qt_environment.h"
 #include "roster/roster_fixture.h"
 #include "roster/roster_window.h"
+#include "roster/roster_window_controls.h"
 #include "support/temp_dir.h"
 #include "ui/qt/player_info_form.h"
 #include "ui/qt/qt_style.h"
@@ -26,6 +29,10 @@
 #include "ui/qt/windows.h"
 
 namespace {
+
+namespace roster_ctl = roster::roster_window_controls;
+namespace card_ctl = info::player_info_controls;
+namespace panel_ctl = app::player_panel_controls;
 
 using test::Stored;
 
@@ -59,7 +66,7 @@ class QtRosterTest : public ::testing::Test {
   }
 
   ui::qt::TableWidget* List(int k) {
-    return form->findChild<ui::qt::TableWidget*>(QString("list1(%1)").arg(k));
+    return form->findChild<ui::qt::TableWidget*>(test::Named(roster_ctl::kLists, k));
   }
   QPushButton* Button(const QString& name) { return form->findChild<QPushButton*>(name); }
   QPoint Row(QTableWidget* list, int row) {
@@ -83,24 +90,26 @@ class QtRosterTest : public ::testing::Test {
 
 TEST_F(QtRosterTest, TablesAreSortedByNameAndAllowExtendedSelection) {
   EXPECT_EQ(form->windowTitle(), "Set Game Roster");
-  EXPECT_EQ(form->findChild<QLabel*>("Label1")->text(), "Roster of the Hawks     ");
-  EXPECT_FALSE(Button("cmdAdd")->isVisible());
+  EXPECT_EQ(form->findChild<QLabel*>(test::Named(roster_ctl::kTitle))->text(),
+            "Roster of the Hawks     ");
+  EXPECT_FALSE(Button(test::Named(roster_ctl::kAdd))->isVisible());
   EXPECT_EQ(Texts(List(2)), (QStringList{"Adams", "burns", "Carter", "zed"}));
   EXPECT_EQ(List(2)->selectionMode(), QAbstractItemView::ExtendedSelection);
-  EXPECT_EQ(form->findChild<QLabel*>("Label5")->text(), "4 Total Players");
+  EXPECT_EQ(form->findChild<QLabel*>(test::Named(roster_ctl::kStatus))->text(), "4 Total Players");
 
   // A click and a ctrl-click select two players; the scratch button moves both.
   QTest::mouseClick(List(2)->viewport(), Qt::LeftButton, {}, Row(List(2), 0));
   QTest::mouseClick(List(2)->viewport(), Qt::LeftButton, Qt::ControlModifier, Row(List(2), 2));
-  EXPECT_EQ(form->findChild<QLineEdit*>("txtName")->text(), Name("Carter"));
-  QTest::mouseClick(Button("cmdMovePlayer(0)"), Qt::LeftButton);
+  EXPECT_EQ(form->findChild<QLineEdit*>(test::Named(panel_ctl::kName))->text(), Name("Carter"));
+  QTest::mouseClick(Button(test::Named(roster_ctl::kMove, 0)), Qt::LeftButton);
   EXPECT_EQ(Texts(List(2)), (QStringList{"burns", "zed"}));
   EXPECT_EQ(Texts(List(1)), (QStringList{"Adams", "Carter", "Old", "Young"}));
-  EXPECT_EQ(form->findChild<QLabel*>("Label5")->text(), "2 Total Players");
+  EXPECT_EQ(form->findChild<QLabel*>(test::Named(roster_ctl::kStatus))->text(), "2 Total Players");
 
   // The goalie filter hides the farm goalie.
   EXPECT_EQ(List(0)->rowCount(), 1);
-  QTest::mouseClick(form->findChild<QAbstractButton*>("Check1(4)"), Qt::LeftButton);
+  QTest::mouseClick(form->findChild<QAbstractButton*>(test::Named(roster_ctl::kFilters, 4)),
+                    Qt::LeftButton);
   EXPECT_EQ(List(0)->rowCount(), 0);
 }
 
@@ -115,10 +124,12 @@ TEST_F(QtRosterTest, DoubleClickOpensThePlayerCardWhichReleasesThePlayer) {
     }
     EXPECT_EQ(dialog.objectName(), "PlayerInfo");
     EXPECT_TRUE(dialog.isModal());
-    seen << dialog.windowTitle() + ": " + dialog.findChild<QLabel*>("Label1")->text();
-    EXPECT_EQ(dialog.findChild<QLabel*>("lblNum")->text(), "31");
-    EXPECT_FALSE(dialog.findChild<QLabel*>("lblHits")->isVisibleTo(&dialog));
-    QTest::mouseClick(dialog.findChild<QPushButton*>("cmdRelease"), Qt::LeftButton);
+    seen << dialog.windowTitle() + ": " +
+                dialog.findChild<QLabel*>(test::Named(card_ctl::kTitle))->text();
+    EXPECT_EQ(dialog.findChild<QLabel*>(test::Named(card_ctl::kNum))->text(), "31");
+    EXPECT_FALSE(dialog.findChild<QLabel*>(test::Named(card_ctl::kHits))->isVisibleTo(&dialog));
+    QTest::mouseClick(dialog.findChild<QPushButton*>(test::Named(card_ctl::kRelease)),
+                      Qt::LeftButton);
     return 0;
   };
   // A double-click begins with the click that makes the entry current.
@@ -131,7 +142,7 @@ TEST_F(QtRosterTest, DoubleClickOpensThePlayerCardWhichReleasesThePlayer) {
 
   // Leaving with Yes writes the released goalie into the pool.
   seen.clear();
-  QTest::mouseClick(Button("cmdExit"), Qt::LeftButton);
+  QTest::mouseClick(Button(test::Named(roster_ctl::kExit)), Qt::LeftButton);
   EXPECT_EQ(seen, (QStringList{"Keep Changes: Keep Roster Changes?",
                                "Edit Roster: Roster not complete"}));
   EXPECT_FALSE(form->isVisible());
@@ -143,7 +154,7 @@ TEST_F(QtRosterTest, DoubleClickOpensThePlayerCardWhichReleasesThePlayer) {
 // Cancel comes back to it untouched.
 TEST_F(QtRosterTest, EscapeAndTheCloseBoxAskBeforeAnythingIsDiscarded) {
   QTest::mouseClick(List(2)->viewport(), Qt::LeftButton, {}, Row(List(2), 0));  // Adams
-  QTest::mouseClick(Button("cmdMovePlayer(0)"), Qt::LeftButton);
+  QTest::mouseClick(Button(test::Named(roster_ctl::kMove, 0)), Qt::LeftButton);
   const QStringList scratches = Texts(List(1));
   std::vector<QMessageBox::StandardButton> replies = {QMessageBox::Cancel, QMessageBox::Cancel,
                                                       QMessageBox::Yes};
@@ -180,10 +191,11 @@ TEST_F(QtRosterTest, EscapeAndTheCloseBoxAskBeforeAnythingIsDiscarded) {
 }
 
 TEST_F(QtRosterTest, MoveButtonsHaveAltKeysAndCtrlZUndoes) {
-  EXPECT_EQ(Button("cmdMovePlayer(0)")->text(), QString::fromUtf8("\u25C0 Scra&tch"));
-  EXPECT_EQ(Button("cmdMovePlayer(1)")->text(), QString::fromUtf8("Dre&ss \u25B6"));
-  EXPECT_EQ(Button("cmdMovePlayer(2)")->text(), QString::fromUtf8("\u25C0 Do&wn"));
-  EXPECT_EQ(Button("cmdMovePlayer(3)")->text(), QString::fromUtf8("&Up \u25B6"));
+  EXPECT_EQ(Button(test::Named(roster_ctl::kMove, 0))->text(),
+            QString::fromUtf8("\u25C0 Scra&tch"));
+  EXPECT_EQ(Button(test::Named(roster_ctl::kMove, 1))->text(), QString::fromUtf8("Dre&ss \u25B6"));
+  EXPECT_EQ(Button(test::Named(roster_ctl::kMove, 2))->text(), QString::fromUtf8("\u25C0 Do&wn"));
+  EXPECT_EQ(Button(test::Named(roster_ctl::kMove, 3))->text(), QString::fromUtf8("&Up \u25B6"));
   // Ctrl+Z and Ctrl+Shift+Z are the window's own shortcuts for Undo and Redo.
   QShortcut* undo = nullptr;
   QShortcut* redo = nullptr;
@@ -192,31 +204,31 @@ TEST_F(QtRosterTest, MoveButtonsHaveAltKeysAndCtrlZUndoes) {
     if (shortcut->key() == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)) redo = shortcut;
   }
   ASSERT_TRUE(undo && redo);
-  auto* counts = form->findChild<QLabel*>("lblCount(5)");
+  auto* counts = form->findChild<QLabel*>(test::Named(roster_ctl::kCounts, 5));
   EXPECT_EQ(counts->text(), "Dressed 4/20");
   QTest::mouseClick(List(2)->viewport(), Qt::LeftButton, {}, Row(List(2), 0));  // Adams
-  QTest::mouseClick(Button("cmdMovePlayer(0)"), Qt::LeftButton);
+  QTest::mouseClick(Button(test::Named(roster_ctl::kMove, 0)), Qt::LeftButton);
   EXPECT_EQ(Texts(List(2)), (QStringList{"burns", "Carter", "zed"}));
   EXPECT_EQ(counts->text(), "Dressed 3/20");
   emit undo->activated();
   EXPECT_EQ(Texts(List(2)), (QStringList{"Adams", "burns", "Carter", "zed"}));
   emit redo->activated();
   EXPECT_EQ(counts->text(), "Dressed 3/20");
-  EXPECT_TRUE(Button("cmdUndo")->isEnabled());
-  EXPECT_FALSE(Button("cmdRedo")->isEnabled());
+  EXPECT_TRUE(Button(test::Named(roster_ctl::kUndo))->isEnabled());
+  EXPECT_FALSE(Button(test::Named(roster_ctl::kRedo))->isEnabled());
   EXPECT_EQ(List(2)->horizontalHeaderItem(roster::Roster::kStatusColumn)->text(), "Status");
 }
 
 TEST_F(QtRosterTest, ThePanelTakesASkillCorrectionOnEnter) {
   QTest::mouseClick(List(1)->viewport(), Qt::LeftButton, {}, Row(List(1), 1));  // Young
-  auto* df = form->findChild<QLineEdit*>("txtRating(9)");
+  auto* df = form->findChild<QLineEdit*>(test::Named(panel_ctl::kSkill, 9));
   ASSERT_FALSE(df->isReadOnly());
   df->setFocus();
   df->selectAll();
   QTest::keyClicks(df, "77");
   QTest::keyClick(df, Qt::Key_Return);
   EXPECT_EQ(session.TeamSlots[0].Places[10].Skills[9], 77);
-  EXPECT_TRUE(form->findChild<QLineEdit*>("txtOverall")->isReadOnly());
+  EXPECT_TRUE(form->findChild<QLineEdit*>(test::Named(panel_ctl::kOverall))->isReadOnly());
 }
 
 // The text box cannot hold every byte a stored name may carry (a NUL shows as a
@@ -231,7 +243,7 @@ TEST_F(QtRosterTest, EnterInTheNameBoxKeepsTheStoredBytes) {
   ASSERT_GE(row, 0);
   QTest::mouseClick(List(1)->viewport(), Qt::LeftButton, {}, Row(List(1), row));
   ASSERT_EQ(session.CurrentPlayer, 10);
-  auto* name = form->findChild<QLineEdit*>("txtName");
+  auto* name = form->findChild<QLineEdit*>(test::Named(panel_ctl::kName));
   ASSERT_TRUE(name->isReadOnly());
   name->setFocus();
   QTest::keyClick(name, Qt::Key_Return);
@@ -247,9 +259,9 @@ TEST(QtPlayerInfoForm, HasEveryLabelTheCardAsksFor) {
   const auto form = ui::qt::BuildPlayerInfoForm(nullptr);
   info::PlayerInfo card(session, *form, toolkit);
   card.Load();  // a missing control would stop the program here
-  EXPECT_EQ(form->findChild<QLabel*>("lblPos")->text(), " D");
-  EXPECT_EQ(form->findChild<QLabel*>("Label31")->text(), "+/-");
-  EXPECT_EQ(form->findChild<QLabel*>("lblSkill(13)")->text(), "55");
+  EXPECT_EQ(form->findChild<QLabel*>(test::Named(card_ctl::kPos))->text(), " D");
+  EXPECT_EQ(form->findChild<QLabel*>(test::Named(card_ctl::kPlusCaption))->text(), "+/-");
+  EXPECT_EQ(form->findChild<QLabel*>(test::Named(card_ctl::kSkills, 13))->text(), "55");
 }
 
 }  // namespace
