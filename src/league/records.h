@@ -186,6 +186,11 @@ constexpr Byte MakeStatus(int assignment, int injury) {
 }
 // Dressed for the game and not injured: the only players the lines take.
 constexpr Byte kFitDressed = MakeStatus(kGameRoster, 0);
+// A scratch who is not injured: one the automatic roster may dress.
+constexpr Byte kFitScratch = MakeStatus(kScratches, 0);
+// One assignment up (farm, scratches, game roster) or down; the injury stays.
+constexpr Byte Promoted(int status) { return static_cast<Byte>(status + 100); }
+constexpr Byte Demoted(int status) { return static_cast<Byte>(status - 100); }
 
 struct PoolEntry {  // 88 bytes
   std::int16_t Taken = 0;

@@ -248,18 +248,18 @@ ImportOutcome ImportLinesSub(app::Session& session, ui::Toolkit& toolkit, int sl
     const int f = file.Status[i];
     const int cur = player.Status;
     const std::string name = league::Condense(player.PlayerName.Raw());
-    if (player.Suspension != 0 && f == 200) {
+    if (player.Suspension != 0 && f == league::kFitDressed) {
       invalid = true;
       reason = "Trying to use a suspended player";
     }
     if (league::Injury(cur) != 0 || invalid) {
-      if (f == 200 && !invalid) {
+      if (f == league::kFitDressed && !invalid) {
         invalid = true;
         reason = league::ToScreen(name) + " is being dressed";
       }
       continue;
     }
-    if (cur >= 100 && f == 0) {
+    if (league::Assignment(cur) != league::kFarm && f == 0) {
       const auto mayGo = roster::CheckWaivers(session, toolkit, transaction, slotIndex,
                                               static_cast<int>(i), roster::kCurrentTeam);
       if (!mayGo) {

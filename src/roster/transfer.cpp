@@ -42,7 +42,8 @@ league::Status TransferBuffer(app::Session& session, ui::Toolkit& toolkit, int s
       continue;
     }
     player.Status = work.WorkStatus[i];
-    const bool sentDown = player.Status == 0 && work.OldStatus[i] >= 100;
+    const bool sentDown =
+        player.Status == 0 && league::Assignment(work.OldStatus[i]) != league::kFarm;
     if (!sentDown) continue;
     auto waived = CheckWaivers(session, toolkit, keep, slot, static_cast<int>(i), kCurrentTeam);
     if (!waived) failure = league::Status(waived.TakeError());
