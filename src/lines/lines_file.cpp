@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/working_copies.h"
 #include "league/file_system.h"
 #include "league/text.h"
 #include "league/text_files.h"
@@ -295,8 +296,8 @@ ImportOutcome ImportLinesSub(app::Session& session, ui::Toolkit& toolkit, int sl
   if (!report.empty()) {
     const std::string line = report + "\r\n";  // one line of the log, as every entry is
     const auto* text = reinterpret_cast<const league::Byte*>(line.data());
-    const league::Status added =
-        transaction.Append(session.SwapFile("swp.tr"), league::ByteSpan(text, line.size()));
+    const league::Status added = transaction.Append(session.SwapFile(app::swap::kTransactionLog),
+                                                    league::ByteSpan(text, line.size()));
     if (!added) {
       slot = slotBefore;
       ErrorsInFile(toolkit);

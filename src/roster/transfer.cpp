@@ -1,5 +1,6 @@
 #include "roster/transfer.h"
 
+#include "app/working_copies.h"
 #include "league/codecs.h"
 #include "roster/waivers.h"
 
@@ -7,7 +8,7 @@ namespace roster {
 
 league::Status ReleaseToPool(app::Session& session, league::Transaction& transaction,
                              const league::PlayerRecord& player) {
-  const auto path = session.SwapFile("swp.dr");
+  const auto path = session.SwapFile(app::swap::kPool);
   auto read = transaction.Read(path);
   if (!read) return read.TakeError();
 
