@@ -232,4 +232,16 @@ struct PlayoffRecord {  // 388 bytes, carried unread
   Raw<388> Bytes{};
 };
 
+// ---- Lines file (.lns, one record, written for the commissioner) ----------
+
+constexpr std::size_t kLinesFileLength = 226;
+
+struct LinesFileRecord {
+  Byte Team = 0;                                        // 0: written on save, ignored on load
+  Text<10> Password;                                    // 1: the team's lineup password
+  LineGrid Lines;                                       // 11: 65 grid bytes
+  std::array<Byte, kRosterPlaces> Status{};             // 76: Status of each roster place
+  std::array<std::int16_t, kRosterPlaces> Protected{};  // 126: Protected of each roster place
+};
+
 }  // namespace league

@@ -55,40 +55,6 @@ bool ReservedDeviceName(std::string_view stem) {
 
 }  // namespace
 
-league::Bytes Encode(const LinesFileRecord& record) {
-  league::Bytes bytes(kLinesFileLength, 0);
-  bytes[kTeamOffset] = record.Team;
-  for (std::size_t i = 0; i < record.Password.Size; ++i)
-    bytes[kPasswordOffset + i] = static_cast<league::Byte>(record.Password.Bytes[i]);
-  std::copy(record.Lines.Cells.begin(), record.Lines.Cells.end(), bytes.begin() + kLinesOffset);
-  std::copy(record.Status.begin(), record.Status.end(), bytes.begin() + kStatusOffset);
-  for (std::size_t i = 0; i < record.Protected.size(); ++i) {
-    const auto value = static_cast<std::uint16_t>(record.Protected[i]);
-    bytes[kProtectedOffset + 2 * i] = static_cast<league::Byte>(value & 0xFF);
-    bytes[kProtectedOffset + 2 * i + 1] = static_cast<league::Byte>(value >> 8);
-  }
-  return bytes;
-}
-
-league::Result<LinesFileRecord> DecodeLinesFile(league::ByteSpan bytes) {
-  if (bytes.size() < kLinesFileLength) {
-    return league::Error{"lines file: " + std::to_string(bytes.size()) + " bytes, a record holds " +
-                         std::to_string(kLinesFileLength)};
-  }
-  LinesFileRecord record;
-  record.Team = bytes[kTeamOffset];
-  for (std::size_t i = 0; i < record.Password.Size; ++i)
-    record.Password.Bytes[i] = static_cast<char>(bytes[kPasswordOffset + i]);
-  std::copy_n(bytes.begin() + kLinesOffset, record.Lines.Cells.size(), record.Lines.Cells.begin());
-  std::copy_n(bytes.begin() + kStatusOffset, record.Status.size(), record.Status.begin());
-  for (std::size_t i = 0; i < record.Protected.size(); ++i) {
-    const auto low = bytes[kProtectedOffset + 2 * i];
-    const auto high = bytes[kProtectedOffset + 2 * i + 1];
-    record.Protected[i] = static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
-  }
-  return record;
-}
-
 league::Text<10> LinesPassword(std::string_view typedUtf8) {
   league::Text<10> password;
   const std::string raw = league::FromScreen(typedUtf8);
