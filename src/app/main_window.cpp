@@ -189,15 +189,18 @@ bool Main::SaveBeforeLoad() {
   if (session_.LeagueLoaded && session_.LeagueChanged &&
       toolkit_.MsgBox("Save Current League?", kSaveTitle, ui::Icon::Question, ui::Buttons::YesNo) ==
           ui::Answer::Yes) {
-    const league::Status saved = session_.SaveLg();
-    if (!saved) {
-      // Stop here: the unsaved changes stay in memory.
-      toolkit_.MsgBox("The league could not be saved.\n\n" + saved.Message(), kSaveTitle,
-                      ui::Icon::Critical, ui::Buttons::Ok);
-      return false;
-    }
+    return SaveReportingFailure();
   }
   return true;
+}
+
+bool Main::SaveReportingFailure() {
+  const league::Status saved = session_.SaveLg();
+  if (saved) return true;
+  // The changes stay in memory, so the GM can try again.
+  toolkit_.MsgBox("The league could not be saved.\n\n" + saved.Message(), kSaveTitle,
+                  ui::Icon::Critical, ui::Buttons::Ok);
+  return false;
 }
 
 void Main::LoadCommand() {
@@ -402,14 +405,7 @@ bool Main::QueryExit() {
                                             ui::Buttons::YesNoCancel, ui::Answer::Cancel);
   if (answer == ui::Answer::Cancel) return false;
   if (answer == ui::Answer::No) return true;
-  const league::Status saved = session_.SaveLg();
-  if (!saved) {
-    // The program stays open with the changes in memory, so the GM can try again.
-    toolkit_.MsgBox("The league could not be saved.\n\n" + saved.Message(), kSaveTitle,
-                    ui::Icon::Critical, ui::Buttons::Ok);
-    return false;
-  }
-  return true;
+  return SaveReportingFailure();  // a failure keeps the program open
 }
 
 void Main::RenameLeague() {

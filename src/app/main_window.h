@@ -75,6 +75,8 @@ class Main {
   bool RunStartUp();
   // The save question before another league is loaded; false: stay with this one.
   bool SaveBeforeLoad();
+  // Saves the league; a failure is reported and the changes stay in memory.
+  bool SaveReportingFailure();
   // LoadLg of `base`; a failure keeps the league in memory, if any, and says why.
   void LoadLeague(const std::string& base);
   // The leagues the pointer file names now.

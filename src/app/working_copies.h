@@ -1,6 +1,6 @@
 #pragma once
 // The league files and their working copies in the application directory, and
-// the small file chores that loading and saving a league share. Internal to app/.
+// the small file chores that loading and saving a league share.
 
 #include <array>
 #include <cstdint>
@@ -13,6 +13,27 @@
 
 namespace app::swap {
 
+// The working copies in the application directory, one per league file (the
+// league's base path + the extension in the comment). Every folder names them
+// from here.
+inline constexpr std::string_view kTeams = "swp.t";                  // .tms
+inline constexpr std::string_view kEntryDraft = "swp.df";            // .dft
+inline constexpr std::string_view kRosters = "swp.r";                // .ros
+inline constexpr std::string_view kLeague = "swp.l";                 // .lge
+inline constexpr std::string_view kProspects = "swp.p";              // .pct
+inline constexpr std::string_view kFasData = "swp.f";                // .fas
+inline constexpr std::string_view kSchedule = "swp.sc";              // .scd
+inline constexpr std::string_view kDraftPicks = "swp.d";             // .dpk
+inline constexpr std::string_view kCoaches = "swp.c";                // .coa
+inline constexpr std::string_view kPool = "swp.dr";                  // .drs
+inline constexpr std::string_view kEmails = "swp.e";                 // .eml
+inline constexpr std::string_view kRecData = "swp.rc";               // .rec
+inline constexpr std::string_view kSeasonData = "swp.cm";            // .csr
+inline constexpr std::string_view kTransactionLog = "swp.tr";        // .tra
+inline constexpr std::string_view kSecondTransactionLog = "swp.th";  // .htr
+inline constexpr std::string_view kWaivers = "swp.wv";               // .wvr
+inline constexpr std::string_view kFarms = "swp.fm";                 // .frm
+
 // A league file extension and the name of its working copy.
 struct Pair {
   std::string_view Extension;
@@ -21,49 +42,44 @@ struct Pair {
 
 // The copies refreshed by loading, in their order; the .lge is copied without a test.
 inline constexpr std::array<Pair, 16> kLoadOrder{{
-    {".tms", "swp.t"},
-    {".dft", "swp.df"},
-    {".ros", "swp.r"},
-    {".lge", "swp.l"},
-    {".pct", "swp.p"},
-    {".fas", "swp.f"},
-    {".scd", "swp.sc"},
-    {".dpk", "swp.d"},
-    {".coa", "swp.c"},
-    {".drs", "swp.dr"},
-    {".eml", "swp.e"},
-    {".rec", "swp.rc"},
-    {".csr", "swp.cm"},
-    {".tra", "swp.tr"},
-    {".htr", "swp.th"},
-    {".wvr", "swp.wv"},
+    {".tms", kTeams},
+    {".dft", kEntryDraft},
+    {".ros", kRosters},
+    {".lge", kLeague},
+    {".pct", kProspects},
+    {".fas", kFasData},
+    {".scd", kSchedule},
+    {".dpk", kDraftPicks},
+    {".coa", kCoaches},
+    {".drs", kPool},
+    {".eml", kEmails},
+    {".rec", kRecData},
+    {".csr", kSeasonData},
+    {".tra", kTransactionLog},
+    {".htr", kSecondTransactionLog},
+    {".wvr", kWaivers},
 }};
 
 // The copies written back by saving, in their order. The .lge is written from
 // memory and the .wvr compacted, so neither is here.
 inline constexpr std::array<Pair, 15> kSaveOrder{{
-    {".tms", "swp.t"},
-    {".dft", "swp.df"},
-    {".ros", "swp.r"},
-    {".frm", "swp.fm"},
-    {".fas", "swp.f"},
-    {".pct", "swp.p"},
-    {".scd", "swp.sc"},
-    {".dpk", "swp.d"},
-    {".coa", "swp.c"},
-    {".drs", "swp.dr"},
-    {".eml", "swp.e"},
-    {".tra", "swp.tr"},
-    {".htr", "swp.th"},
-    {".csr", "swp.cm"},
-    {".rec", "swp.rc"},
+    {".tms", kTeams},
+    {".dft", kEntryDraft},
+    {".ros", kRosters},
+    {".frm", kFarms},
+    {".fas", kFasData},
+    {".pct", kProspects},
+    {".scd", kSchedule},
+    {".dpk", kDraftPicks},
+    {".coa", kCoaches},
+    {".drs", kPool},
+    {".eml", kEmails},
+    {".tra", kTransactionLog},
+    {".htr", kSecondTransactionLog},
+    {".csr", kSeasonData},
+    {".rec", kRecData},
 }};
 
-inline constexpr std::string_view kTeams = "swp.t";
-inline constexpr std::string_view kRosters = "swp.r";
-inline constexpr std::string_view kProspects = "swp.p";
-inline constexpr std::string_view kFarms = "swp.fm";
-inline constexpr std::string_view kWaivers = "swp.wv";
 inline constexpr std::string_view kPointerFile = "orb.def";
 
 // The pointer file's line for a league base path (without its line end). The

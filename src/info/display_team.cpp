@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/working_copies.h"
 #include "info/display_team_controls.h"
 #include "info/team_finances.h"
 #include "league/text.h"
@@ -87,8 +88,8 @@ void DisplayTeam::Load() {
 }
 
 void DisplayTeam::LoadEmailList() {
-  teamEmails_ =
-      league::ReadTeamEmails(session_.Files, session_.SwapFile("swp.e"), session_.League.TeamCount);
+  teamEmails_ = league::ReadTeamEmails(session_.Files, session_.SwapFile(app::swap::kEmails),
+                                       session_.League.TeamCount);
 }
 
 void DisplayTeam::Set(std::string_view label, const std::string& caption) {

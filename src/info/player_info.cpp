@@ -75,7 +75,7 @@ std::string Availability(const league::PlayerRecord& player) {
 
 long long ShownSalary(const league::PlayerRecord& player, int farmSalaryGames) {
   const long long salary = player.Salary;
-  if (player.Status < 100 && player.GamesPlayed < farmSalaryGames)
+  if (league::Assignment(player.Status) == league::kFarm && player.GamesPlayed < farmSalaryGames)
     return salary >= 0 ? salary / 10 : -((-salary + 9) / 10);  // rounded down
   return salary;
 }

@@ -258,6 +258,30 @@ Bytes Encode(const PlayoffRecord& playoff) {
 
 namespace {
 
+template <class Io, class R>
+void WalkLinesFile(Io& io, R& file) {
+  io.Field(0, file.Team);
+  io.Field(1, file.Password);
+  io.Field(11, file.Lines.Cells);  // cell (row, column) at 11 + row + 13 column
+  io.Field(76, file.Status);
+  for (std::size_t i = 0; i < file.Protected.size(); ++i) io.Field(126 + 2 * i, file.Protected[i]);
+}
+
+}  // namespace
+
+Result<LinesFileRecord> DecodeLinesFile(ByteSpan bytes) {
+  if (bytes.size() < kLinesFileLength) {
+    return Error{"lines file: " + std::to_string(bytes.size()) + " bytes, a record holds " +
+                 std::to_string(kLinesFileLength)};
+  }
+  return DecodeWith<LinesFileRecord>(bytes, [](auto& io, auto& r) { WalkLinesFile(io, r); });
+}
+Bytes Encode(const LinesFileRecord& file) {
+  return EncodeWith(file, kLinesFileLength, [](auto& io, auto& r) { WalkLinesFile(io, r); });
+}
+
+namespace {
+
 // Days from 1 January 1970 to a civil date of the proleptic Gregorian calendar.
 std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
   y -= m <= 2;

@@ -39,6 +39,10 @@ Bytes Encode(const WaiverEntry& entry);
 PlayoffRecord DecodePlayoff(ByteSpan bytes);
 Bytes Encode(const PlayoffRecord& playoff);
 
+// Refuses a buffer shorter than one record; bytes after the record are ignored.
+Result<LinesFileRecord> DecodeLinesFile(ByteSpan bytes);
+Bytes Encode(const LinesFileRecord& file);
+
 // Date fields: days since 30 December 1899 00:00 (local time of day as the fraction).
 double ToDate(std::int64_t unixSeconds);
 

@@ -186,6 +186,11 @@ constexpr Byte MakeStatus(int assignment, int injury) {
 }
 // Dressed for the game and not injured: the only players the lines take.
 constexpr Byte kFitDressed = MakeStatus(kGameRoster, 0);
+// A scratch who is not injured: one the automatic roster may dress.
+constexpr Byte kFitScratch = MakeStatus(kScratches, 0);
+// One assignment up (farm, scratches, game roster) or down; the injury stays.
+constexpr Byte Promoted(int status) { return static_cast<Byte>(status + 100); }
+constexpr Byte Demoted(int status) { return static_cast<Byte>(status - 100); }
 
 struct PoolEntry {  // 88 bytes
   std::int16_t Taken = 0;
@@ -225,6 +230,18 @@ struct WaiverEntry {  // 134 bytes
 
 struct PlayoffRecord {  // 388 bytes, carried unread
   Raw<388> Bytes{};
+};
+
+// ---- Lines file (.lns, one record, written for the commissioner) ----------
+
+constexpr std::size_t kLinesFileLength = 226;
+
+struct LinesFileRecord {
+  Byte Team = 0;                                        // 0: written on save, ignored on load
+  Text<10> Password;                                    // 1: the team's lineup password
+  LineGrid Lines;                                       // 11: 65 grid bytes
+  std::array<Byte, kRosterPlaces> Status{};             // 76: Status of each roster place
+  std::array<std::int16_t, kRosterPlaces> Protected{};  // 126: Protected of each roster place
 };
 
 }  // namespace league

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/working_copies.h"
 #include "league/file_system.h"
 #include "league/text.h"
 #include "league/text_files.h"
@@ -53,40 +54,6 @@ bool ReservedDeviceName(std::string_view stem) {
 }
 
 }  // namespace
-
-league::Bytes Encode(const LinesFileRecord& record) {
-  league::Bytes bytes(kLinesFileLength, 0);
-  bytes[kTeamOffset] = record.Team;
-  for (std::size_t i = 0; i < record.Password.Size; ++i)
-    bytes[kPasswordOffset + i] = static_cast<league::Byte>(record.Password.Bytes[i]);
-  std::copy(record.Lines.Cells.begin(), record.Lines.Cells.end(), bytes.begin() + kLinesOffset);
-  std::copy(record.Status.begin(), record.Status.end(), bytes.begin() + kStatusOffset);
-  for (std::size_t i = 0; i < record.Protected.size(); ++i) {
-    const auto value = static_cast<std::uint16_t>(record.Protected[i]);
-    bytes[kProtectedOffset + 2 * i] = static_cast<league::Byte>(value & 0xFF);
-    bytes[kProtectedOffset + 2 * i + 1] = static_cast<league::Byte>(value >> 8);
-  }
-  return bytes;
-}
-
-league::Result<LinesFileRecord> DecodeLinesFile(league::ByteSpan bytes) {
-  if (bytes.size() < kLinesFileLength) {
-    return league::Error{"lines file: " + std::to_string(bytes.size()) + " bytes, a record holds " +
-                         std::to_string(kLinesFileLength)};
-  }
-  LinesFileRecord record;
-  record.Team = bytes[kTeamOffset];
-  for (std::size_t i = 0; i < record.Password.Size; ++i)
-    record.Password.Bytes[i] = static_cast<char>(bytes[kPasswordOffset + i]);
-  std::copy_n(bytes.begin() + kLinesOffset, record.Lines.Cells.size(), record.Lines.Cells.begin());
-  std::copy_n(bytes.begin() + kStatusOffset, record.Status.size(), record.Status.begin());
-  for (std::size_t i = 0; i < record.Protected.size(); ++i) {
-    const auto low = bytes[kProtectedOffset + 2 * i];
-    const auto high = bytes[kProtectedOffset + 2 * i + 1];
-    record.Protected[i] = static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
-  }
-  return record;
-}
 
 league::Text<10> LinesPassword(std::string_view typedUtf8) {
   league::Text<10> password;
@@ -248,18 +215,18 @@ ImportOutcome ImportLinesSub(app::Session& session, ui::Toolkit& toolkit, int sl
     const int f = file.Status[i];
     const int cur = player.Status;
     const std::string name = league::Condense(player.PlayerName.Raw());
-    if (player.Suspension != 0 && f == 200) {
+    if (player.Suspension != 0 && f == league::kFitDressed) {
       invalid = true;
       reason = "Trying to use a suspended player";
     }
     if (league::Injury(cur) != 0 || invalid) {
-      if (f == 200 && !invalid) {
+      if (f == league::kFitDressed && !invalid) {
         invalid = true;
         reason = league::ToScreen(name) + " is being dressed";
       }
       continue;
     }
-    if (cur >= 100 && f == 0) {
+    if (league::Assignment(cur) != league::kFarm && f == 0) {
       const auto mayGo = roster::CheckWaivers(session, toolkit, transaction, slotIndex,
                                               static_cast<int>(i), roster::kCurrentTeam);
       if (!mayGo) {
@@ -295,8 +262,8 @@ ImportOutcome ImportLinesSub(app::Session& session, ui::Toolkit& toolkit, int sl
   if (!report.empty()) {
     const std::string line = report + "\r\n";  // one line of the log, as every entry is
     const auto* text = reinterpret_cast<const league::Byte*>(line.data());
-    const league::Status added =
-        transaction.Append(session.SwapFile("swp.tr"), league::ByteSpan(text, line.size()));
+    const league::Status added = transaction.Append(session.SwapFile(app::swap::kTransactionLog),
+                                                    league::ByteSpan(text, line.size()));
     if (!added) {
       slot = slotBefore;
       ErrorsInFile(toolkit);

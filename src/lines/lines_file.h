@@ -19,25 +19,11 @@
 
 namespace lines {
 
-// ---- layout ----
-constexpr std::size_t kLinesFileLength = 226;
-constexpr std::size_t kTeamOffset = 0;         // 1 byte, written on save, ignored on load
-constexpr std::size_t kPasswordOffset = 1;     // 10 code-page characters
-constexpr std::size_t kLinesOffset = 11;       // 65 grid bytes, cell (r, j) at 11 + r + 13 j
-constexpr std::size_t kStatusOffset = 76;      // 50 bytes, Status of player i at 76 + i
-constexpr std::size_t kProtectedOffset = 126;  // 50 int16, Protected of player i at 126 + 2 i
-
-struct LinesFileRecord {
-  league::Byte Team = 0;
-  league::Text<10> Password;
-  league::LineGrid Lines;
-  std::array<league::Byte, league::kRosterPlaces> Status{};
-  std::array<std::int16_t, league::kRosterPlaces> Protected{};
-};
-
-league::Bytes Encode(const LinesFileRecord& record);
-// Refuses a buffer shorter than one record; bytes after the record are ignored.
-league::Result<LinesFileRecord> DecodeLinesFile(league::ByteSpan bytes);
+// The record and its codec belong with the league's other records.
+using league::DecodeLinesFile;
+using league::Encode;
+using league::kLinesFileLength;
+using league::LinesFileRecord;
 
 // ---- names ----
 // The password as stored: the first 10 code-page characters, padded with spaces.

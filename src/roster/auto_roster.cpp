@@ -71,17 +71,19 @@ bool EnoughPlayers(const app::TeamSlot& slot) {
 void AutoRoster(app::TeamSlot& slot, WorkCopy& work) {
   ResetFlags(slot, work);
   for (auto& status : work.WorkStatus)
-    if (status >= 200) status = static_cast<league::Byte>(status - 100);
+    if (league::Assignment(status) >= league::kGameRoster) status = league::Demoted(status);
   for (const auto& place : kPlaces) {
     const int i = PickPlayer(slot, work, place.Position, place.Kind);
-    if (i != kNobody) work.WorkStatus[static_cast<std::size_t>(i)] = 200;
+    if (i != kNobody) work.WorkStatus[static_cast<std::size_t>(i)] = league::kFitDressed;
   }
 }
 
 int PickPlayer(const app::TeamSlot& slot, const WorkCopy& work, int position, int kind) {
   const int chosen = Best(slot, kind, [&](int i) {
     const auto& player = slot.Places[static_cast<std::size_t>(i)];
-    if (work.WorkStatus[static_cast<std::size_t>(i)] != 100 || player.Suspension != 0) return false;
+    if (work.WorkStatus[static_cast<std::size_t>(i)] != league::kFitScratch ||
+        player.Suspension != 0)
+      return false;
     return position == kAnySkater ? player.Position != league::kGoalie
                                   : player.Position == position;
   });
@@ -93,8 +95,9 @@ int PromoteMinor(const app::TeamSlot& slot, const WorkCopy& work, int position) 
   int chosen = position == kAnySkater ? kNobody : Best(slot, kOverall, [&](int i) {
     const auto& player = slot.Places[static_cast<std::size_t>(i)];
     const int status = work.WorkStatus[static_cast<std::size_t>(i)];
-    return (status == 0 || status == 100) && player.Position == position && !player.IsEmpty() &&
-           player.Suspension == 0 && league::Injury(player.Status) == 0;
+    return league::Injury(status) == 0 && league::Assignment(status) <= league::kScratches &&
+           player.Position == position && !player.IsEmpty() && player.Suspension == 0 &&
+           league::Injury(player.Status) == 0;
   });
   if (chosen != kNobody) return chosen;
 
@@ -106,7 +109,7 @@ int PromoteMinor(const app::TeamSlot& slot, const WorkCopy& work, int position) 
   if (chosen != kNobody) return chosen;
 
   for (int i = 0; i < league::kRosterPlaces; ++i)
-    if (work.WorkStatus[static_cast<std::size_t>(i)] == 200) return i;
+    if (work.WorkStatus[static_cast<std::size_t>(i)] == league::kFitDressed) return i;
   return kNobody;
 }
 

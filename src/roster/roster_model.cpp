@@ -11,7 +11,7 @@ void ResetFlags(app::TeamSlot& slot, WorkCopy& work) {
     if (injury > 0) {
       const auto scratched = league::MakeStatus(league::kScratches, injury);
       work.WorkStatus[i] = scratched;
-      if (player.Status < 100) player.Status = scratched;
+      if (league::Assignment(player.Status) == league::kFarm) player.Status = scratched;
       if (player.Condition < 10) player.Condition = 100;
     } else {
       work.WorkStatus[i] = player.Status;
@@ -29,7 +29,9 @@ RosterCounts CountRoster(const app::TeamSlot& slot, const WorkCopy& work) {
   for (std::size_t i = 0; i < slot.Places.size(); ++i) {
     const auto& player = slot.Places[i];
     if (!Listed(player)) continue;
-    if (work.WorkStatus[i] >= 100 && player.Suspension != league::kHoldout) ++counts.ProCount;
+    if (league::Assignment(work.WorkStatus[i]) != league::kFarm &&
+        player.Suspension != league::kHoldout)
+      ++counts.ProCount;
     if (league::Assignment(work.WorkStatus[i]) == league::kGameRoster) {
       if (player.Position < kPositions) ++counts.DressedByPos[player.Position];
       ++counts.DressedCount;

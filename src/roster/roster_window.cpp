@@ -219,7 +219,7 @@ std::vector<int> Roster::MovePlaces(int button, const std::vector<int>& places) 
     const bool unavailable = league::Injury(player.Status) != 0 || player.Suspension != 0;
     switch (button) {
       case 0:
-        status = static_cast<league::Byte>(status - 100);
+        status = league::Demoted(status);
         moved.push_back(place);
         break;
       case 1:
@@ -228,7 +228,7 @@ std::vector<int> Roster::MovePlaces(int button, const std::vector<int>& places) 
               league::ToScreen(league::Condense(player.PlayerName.Raw())) + " is unavailable",
               app::kAppTitle, ui::Icon::None, ui::Buttons::Ok);
         } else {
-          status = static_cast<league::Byte>(status + 100);
+          status = league::Promoted(status);
           moved.push_back(place);
         }
         break;
@@ -237,7 +237,7 @@ std::vector<int> Roster::MovePlaces(int button, const std::vector<int>& places) 
           toolkit_.MsgBox(league::Show(player.PlayerName) + " cannot be sent to farm",
                           app::kAppTitle, ui::Icon::None, ui::Buttons::Ok);
         } else {
-          status = static_cast<league::Byte>(status - 100);
+          status = league::Demoted(status);
           moved.push_back(place);
         }
         break;
@@ -246,7 +246,7 @@ std::vector<int> Roster::MovePlaces(int button, const std::vector<int>& places) 
           toolkit_.MsgBox("Roster is full", "Set Roster", ui::Icon::Critical, ui::Buttons::Ok);
           return moved;  // the rest stay on the farm
         }
-        status = static_cast<league::Byte>(status + 100);
+        status = league::Promoted(status);
         moved.push_back(place);
         if (player.Suspension != league::kHoldout) ++proCount;
         break;
@@ -339,7 +339,7 @@ void Roster::CommitFailed(const std::string& reason) {
 void Roster::CleanLineGrid() {
   auto& team = session_.Teams[static_cast<std::size_t>(session_.CurrentTeam)];
   for (int i = 0; i < league::kRosterPlaces; ++i) {
-    if (Slot().Places[static_cast<std::size_t>(i)].Status >= 200) continue;
+    if (Slot().Places[static_cast<std::size_t>(i)].Status >= league::kFitDressed) continue;
     for (int row = 0; row < league::LineGrid::kRows; ++row) {
       const int columns = row < 12 ? league::LineGrid::kColumns : 3;
       for (int column = 0; column < columns; ++column)

@@ -1,5 +1,6 @@
 #include "roster/transfer.h"
 
+#include "app/working_copies.h"
 #include "league/codecs.h"
 #include "roster/waivers.h"
 
@@ -7,7 +8,7 @@ namespace roster {
 
 league::Status ReleaseToPool(app::Session& session, league::Transaction& transaction,
                              const league::PlayerRecord& player) {
-  const auto path = session.SwapFile("swp.dr");
+  const auto path = session.SwapFile(app::swap::kPool);
   auto read = transaction.Read(path);
   if (!read) return read.TakeError();
 
@@ -42,7 +43,8 @@ league::Status TransferBuffer(app::Session& session, ui::Toolkit& toolkit, int s
       continue;
     }
     player.Status = work.WorkStatus[i];
-    const bool sentDown = player.Status == 0 && work.OldStatus[i] >= 100;
+    const bool sentDown =
+        player.Status == 0 && league::Assignment(work.OldStatus[i]) != league::kFarm;
     if (!sentDown) continue;
     auto waived = CheckWaivers(session, toolkit, keep, slot, static_cast<int>(i), kCurrentTeam);
     if (!waived) failure = league::Status(waived.TakeError());

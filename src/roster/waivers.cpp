@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/working_copies.h"
 #include "league/codecs.h"
 #include "league/text.h"
 
@@ -65,7 +66,7 @@ league::Result<bool> CheckWaivers(app::Session& session, ui::Toolkit& toolkit,
     return false;
   }
 
-  const auto waiversPath = session.SwapFile("swp.wv");
+  const auto waiversPath = session.SwapFile(app::swap::kWaivers);
   auto read = transaction.Read(waiversPath);
   if (!read) return read.TakeError();
   league::Bytes waivers = read->value_or(league::Bytes{});
@@ -96,8 +97,10 @@ league::Result<bool> CheckWaivers(app::Session& session, ui::Toolkit& toolkit,
   const auto record = static_cast<std::uint64_t>(NextWaiverRecord(waivers.size()) - 1);
   league::Status written =
       transaction.WriteAt(waiversPath, record * league::kWaiverEntryLength, league::Encode(entry));
-  if (written) written = transaction.Append(session.SwapFile("swp.tr"), lineBytes);
-  if (written) written = transaction.Append(session.SwapFile("swp.th"), lineBytes);
+  if (written)
+    written = transaction.Append(session.SwapFile(app::swap::kTransactionLog), lineBytes);
+  if (written)
+    written = transaction.Append(session.SwapFile(app::swap::kSecondTransactionLog), lineBytes);
   if (!written) return written.TakeError();
 
   player.Status = league::MakeStatus(league::kFarm, league::Injury(player.Status));

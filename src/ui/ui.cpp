@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "base/utf8.h"
+
 namespace ui {
 
 namespace {
@@ -18,35 +20,14 @@ std::vector<char32_t> Decode(std::string_view text) {
   out.reserve(text.size());
   std::size_t i = 0;
   while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = 0;
-    char32_t c = 0;
-    if (lead < 0x80) {
-      length = 1;
-      c = lead;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2;
-      c = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3;
-      c = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      c = lead & 0x07;
-    }
-    bool valid = length > 0 && i + length <= text.size();
-    for (std::size_t k = 1; valid && k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      valid = (next & 0xC0) == 0x80;
-      c = (c << 6) | (next & 0x3F);
-    }
-    if (!valid) {
-      out.push_back(kStrayByte + lead);
+    const base::Utf8Char c = base::DecodeUtf8At(text, i);
+    if (c.Length == 0) {
+      out.push_back(kStrayByte + static_cast<unsigned char>(text[i]));
       ++i;
       continue;
     }
-    out.push_back(c);
-    i += length;
+    out.push_back(c.Code);
+    i += c.Length;
   }
   return out;
 }

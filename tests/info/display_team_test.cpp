@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/working_copies.h"
 #include "info/display_team_controls.h"
 #include "league/codecs.h"
-#include "league/record_file.h"
 #include "support/fake_ui.h"
 #include "support/temp_dir.h"
 
@@ -55,21 +55,20 @@ class DisplayTeamTest : public ::testing::Test {
   // Places 0.. of the team in the rosters copy; the neighbouring teams get a
   // full roster so that a wrong record number shows.
   void WriteRoster(const std::vector<PlayerRecord>& players, int team = kTeam) {
-    auto file = league::RecordFile::Open(session.Files, session.SwapFile("swp.r"),
-                                         league::kPlayerRecordLength);
-    ASSERT_TRUE(file.Ok());
+    const auto put = [&](int record, const PlayerRecord& player) {
+      PutRecord("swp.r", record, league::Encode(player));
+    };
     for (int p = 0; p < league::kRosterPlaces; ++p) {
       const PlayerRecord record = p < static_cast<int>(players.size())
                                       ? players[static_cast<std::size_t>(p)]
                                       : PlayerRecord{};
-      ASSERT_TRUE(file->WriteRecord(team * 50 + p + 1, league::Encode(record)).Ok());
+      put(team * 50 + p, record);
       if (team == kTeam) {
         const PlayerRecord other = Player("Neighbour", 200, 5000000);
-        ASSERT_TRUE(file->WriteRecord((team - 1) * 50 + p + 1, league::Encode(other)).Ok());
-        ASSERT_TRUE(file->WriteRecord((team + 1) * 50 + p + 1, league::Encode(other)).Ok());
+        put((team - 1) * 50 + p, other);
+        put((team + 1) * 50 + p, other);
       }
     }
-    ASSERT_TRUE(file->Close().Ok());
   }
 
   void WriteProspects(int count) {
@@ -78,13 +77,16 @@ class DisplayTeamTest : public ::testing::Test {
       list.ProspectNames[static_cast<std::size_t>(i * 3)].Store("Kid");
     league::ProspectList others;
     for (auto& name : others.ProspectNames) name.Store("Other");
-    auto file = league::RecordFile::Open(session.Files, session.SwapFile("swp.p"),
-                                         league::kProspectListLength);
-    ASSERT_TRUE(file.Ok());
-    ASSERT_TRUE(file->WriteRecord(kTeam, league::Encode(others)).Ok());
-    ASSERT_TRUE(file->WriteRecord(kTeam + 1, league::Encode(list)).Ok());
-    ASSERT_TRUE(file->WriteRecord(kTeam + 2, league::Encode(others)).Ok());
-    ASSERT_TRUE(file->Close().Ok());
+    PutRecord("swp.p", kTeam - 1, league::Encode(others));
+    PutRecord("swp.p", kTeam, league::Encode(list));
+    PutRecord("swp.p", kTeam + 1, league::Encode(others));
+  }
+
+  // Record `index` (from 0) of a working copy, whatever its length.
+  void PutRecord(const char* copy, int index, const league::Bytes& bytes) {
+    ASSERT_TRUE(app::swap::WriteBlock(session.Files, session.SwapFile(copy),
+                                      static_cast<std::uint64_t>(index) * bytes.size(), bytes)
+                    .Ok());
   }
 
   void WriteEmails(const std::string& text) {

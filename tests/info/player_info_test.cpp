@@ -281,7 +281,7 @@ TEST_F(PlayerInfoTest, OutOfRangeCodesShowWithoutReadingPastTheTables) {
 TEST_F(PlayerInfoTest, ReleaseAsksAndMarksOnlyOnYes) {
   Player() = Skater();
   Open();
-  form.GetButton("cmdRelease").Click();
+  form.GetButton(ctl::kRelease).Click();
   ASSERT_EQ(toolkit.messages.size(), 1u);
   EXPECT_EQ(toolkit.messages[0].text, "Release Jo Smith              ");
   EXPECT_EQ(toolkit.messages[0].title, "Release Player");
@@ -291,7 +291,7 @@ TEST_F(PlayerInfoTest, ReleaseAsksAndMarksOnlyOnYes) {
   EXPECT_FALSE(form.closed);
 
   toolkit.answers = {ui::Answer::Yes};
-  form.GetButton("cmdRelease").Click();
+  form.GetButton(ctl::kRelease).Click();
   EXPECT_EQ(Player().Released, 1);
   EXPECT_TRUE(form.closed);
   EXPECT_FALSE(session.LeagueChanged);
@@ -300,7 +300,7 @@ TEST_F(PlayerInfoTest, ReleaseAsksAndMarksOnlyOnYes) {
 TEST_F(PlayerInfoTest, TheCloseButtonClosesWithoutAQuestion) {
   Player() = Goalie();
   Open();
-  form.GetButton("Command1").Click();
+  form.GetButton(ctl::kClose).Click();
   EXPECT_TRUE(form.closed);
   EXPECT_TRUE(toolkit.messages.empty());
 }

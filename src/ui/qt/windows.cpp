@@ -27,42 +27,13 @@ void RegisterAbout(QtToolkit& toolkit) {
   });
 }
 
-void RegisterLines(QtToolkit& toolkit, app::Session& session) {
-  toolkit.Register(ui::WindowId::Lines, [&toolkit, &session](QWidget* parent, int) {
-    const auto form = BuildLinesForm(parent);
-    lines::Lines window(session, *form, toolkit);
-    window.Load();
-    toolkit.ExecDialog(*form);
-  });
-}
-
-// Argument 1 (the main window's command) renumbers slot 0 before the window opens.
-void RegisterRoster(QtToolkit& toolkit, app::Session& session) {
-  toolkit.Register(ui::WindowId::Roster, [&toolkit, &session](QWidget* parent, int argument) {
-    if (argument == 1) roster::Renumber(session.TeamSlots[0]);
-    const auto form = BuildRosterForm(parent);
-    roster::Roster window(session, *form, toolkit);
-    window.Load();
-    toolkit.ExecDialog(*form);
-  });
-}
-
-void RegisterPlayerInfo(QtToolkit& toolkit, app::Session& session) {
-  toolkit.Register(ui::WindowId::PlayerInfo, [&toolkit, &session](QWidget* parent, int) {
-    const auto form = BuildPlayerInfoForm(parent);
-    info::PlayerInfo card(session, *form, toolkit);
-    card.Load();
-    toolkit.ExecDialog(*form);
-  });
-}
-
-void RegisterTeamView(QtToolkit& toolkit, app::Session& session) {
-  toolkit.Register(ui::WindowId::TeamView, [&toolkit, &session](QWidget* parent, int) {
-    const auto form = BuildDisplayTeamForm(parent);
-    info::DisplayTeam view(session, *form, toolkit);
-    view.Load();
-    toolkit.ExecDialog(*form);
-  });
+// The child windows that work on the session: the window class bound to its
+// form, loaded, and shown modally until it closes.
+template <class Window>
+void Run(QtToolkit& toolkit, app::Session& session, std::unique_ptr<QtForm> form) {
+  Window window(session, *form, toolkit);
+  window.Load();
+  toolkit.ExecDialog(*form);
 }
 
 }  // namespace
@@ -70,10 +41,20 @@ void RegisterTeamView(QtToolkit& toolkit, app::Session& session) {
 // One registration per child window the main window opens.
 void RegisterWindows(QtToolkit& toolkit, app::Session& session) {
   RegisterAbout(toolkit);
-  RegisterTeamView(toolkit, session);
-  RegisterLines(toolkit, session);
-  RegisterRoster(toolkit, session);
-  RegisterPlayerInfo(toolkit, session);
+  toolkit.Register(ui::WindowId::TeamView, [&toolkit, &session](QWidget* parent, int) {
+    Run<info::DisplayTeam>(toolkit, session, BuildDisplayTeamForm(parent));
+  });
+  toolkit.Register(ui::WindowId::Lines, [&toolkit, &session](QWidget* parent, int) {
+    Run<lines::Lines>(toolkit, session, BuildLinesForm(parent));
+  });
+  // Argument 1 (the main window's command) renumbers slot 0 before the window opens.
+  toolkit.Register(ui::WindowId::Roster, [&toolkit, &session](QWidget* parent, int argument) {
+    if (argument == 1) roster::Renumber(session.TeamSlots[0]);
+    Run<roster::Roster>(toolkit, session, BuildRosterForm(parent));
+  });
+  toolkit.Register(ui::WindowId::PlayerInfo, [&toolkit, &session](QWidget* parent, int) {
+    Run<info::PlayerInfo>(toolkit, session, BuildPlayerInfoForm(parent));
+  });
 }
 
 }  // namespace ui::qt
