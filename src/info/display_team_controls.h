@@ -10,6 +10,7 @@
 namespace info::display_team_controls {
 
 inline constexpr std::string_view kTeam = "lblTeam";
+// The values, each named after its label less "lbl"; their captions are in kFields.
 inline constexpr std::string_view kConf = "lblConf";
 inline constexpr std::string_view kDiv = "lblDiv";
 inline constexpr std::string_view kAbbrev = "lblAbbrev";
