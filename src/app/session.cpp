@@ -33,9 +33,8 @@ void DecodeEach(ByteSpan bytes, std::size_t length, int count, Decode decode,
                 std::array<Record, league::kMaxTeams>& out) {
   for (int t = 0; t < count; ++t) {
     const std::size_t at = static_cast<std::size_t>(t) * length;
-    out[static_cast<std::size_t>(t)] =
-        at < bytes.size() ? decode(bytes.subspan(at, std::min(length, bytes.size() - at)))
-                          : decode(ByteSpan{});
+    out[t] = at < bytes.size() ? decode(bytes.subspan(at, std::min(length, bytes.size() - at)))
+                               : decode(ByteSpan{});
   }
 }
 
@@ -45,7 +44,7 @@ Bytes EncodeEach(const std::array<Record, league::kMaxTeams>& records, int count
   Bytes bytes;
   bytes.reserve(static_cast<std::size_t>(count) * length);
   for (int t = 0; t < count; ++t) {
-    const Bytes one = league::Encode(records[static_cast<std::size_t>(t)]);
+    const Bytes one = league::Encode(records[t]);
     bytes.insert(bytes.end(), one.begin(), one.end());
   }
   return bytes;
@@ -189,7 +188,7 @@ Result<LeagueRead> ReadLeague(const Session& session, const std::string& base) {
     DecodeEach(*bytes, league::kTeamRecordLength, teamCount, league::DecodeTeam, *read.Teams);
   }
   if (!read.Content(".wvr")) {
-    for (int t = 0; t < teamCount; ++t) (*read.Teams)[static_cast<std::size_t>(t)].WaiverCount = 0;
+    for (int t = 0; t < teamCount; ++t) (*read.Teams)[t].WaiverCount = 0;
   }
   return read;
 }
@@ -344,7 +343,7 @@ Status Session::LoadTeam(int team, int slot) {
                               league::kProspectListLength);
   if (!list) return list.TakeError();
 
-  TeamSlot& target = TeamSlots[static_cast<std::size_t>(slot)];
+  TeamSlot& target = TeamSlots[slot];
   const ByteSpan bytes(*places);
   for (std::size_t p = 0; p < kPlaces; ++p) {
     league::PlayerRecord player = league::DecodePlayer(
@@ -364,7 +363,7 @@ Status Session::SaveTeam(int team, int slot) {
 
 Status Session::StageTeam(league::Transaction& transaction, int team, int slot) {
   if (Status checked = CheckSlot(team, slot); !checked) return checked;
-  const TeamSlot& source = TeamSlots[static_cast<std::size_t>(slot)];
+  const TeamSlot& source = TeamSlots[slot];
   const std::uint64_t first = static_cast<std::uint64_t>(team) * kPlaces;
 
   Bytes places;
@@ -378,7 +377,7 @@ Status Session::StageTeam(league::Transaction& transaction, int team, int slot) 
   if (!written) return written;
   written = transaction.WriteAt(SwapFile(swap::kTeams),
                                 static_cast<std::uint64_t>(team) * league::kTeamRecordLength,
-                                league::Encode(Teams[static_cast<std::size_t>(team)]));
+                                league::Encode(Teams[team]));
   if (!written) return written;
   return transaction.WriteAt(SwapFile(swap::kProspects),
                              static_cast<std::uint64_t>(team) * league::kProspectListLength,
