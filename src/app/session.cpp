@@ -18,6 +18,8 @@ using league::Byte;
 using league::Bytes;
 using league::ByteSpan;
 using league::Error;
+using league::FileSystem;
+using league::Result;
 using league::Status;
 namespace fs = league::fs;
 
@@ -31,9 +33,8 @@ void DecodeEach(ByteSpan bytes, std::size_t length, int count, Decode decode,
                 std::array<Record, league::kMaxTeams>& out) {
   for (int t = 0; t < count; ++t) {
     const std::size_t at = static_cast<std::size_t>(t) * length;
-    out[static_cast<std::size_t>(t)] =
-        at < bytes.size() ? decode(bytes.subspan(at, std::min(length, bytes.size() - at)))
-                          : decode(ByteSpan{});
+    out[t] = at < bytes.size() ? decode(bytes.subspan(at, std::min(length, bytes.size() - at)))
+                               : decode(ByteSpan{});
   }
 }
 
@@ -43,7 +44,7 @@ Bytes EncodeEach(const std::array<Record, league::kMaxTeams>& records, int count
   Bytes bytes;
   bytes.reserve(static_cast<std::size_t>(count) * length);
   for (int t = 0; t < count; ++t) {
-    const Bytes one = league::Encode(records[static_cast<std::size_t>(t)]);
+    const Bytes one = league::Encode(records[t]);
     bytes.insert(bytes.end(), one.begin(), one.end());
   }
   return bytes;
@@ -103,126 +104,146 @@ void Session::ForgetLeague() {
   CurrentPlayer = 0;
 }
 
+namespace {
+
+// Everything a load reads from the league's own files, before any working copy
+// changes: each copied file's bytes (written to its working copy from memory)
+// and the records decoded from them.
+struct LeagueRead {
+  struct Source {
+    std::string_view Extension;
+    fs::path Copy;
+    std::optional<Bytes> Content;  // none: the league has no such file
+  };
+  league::LeagueRecord League;
+  std::vector<Source> Sources;
+  // The loaded records are large; keep them off the stack.
+  std::unique_ptr<std::array<league::TeamRecord, league::kMaxTeams>> Teams =
+      std::make_unique<std::array<league::TeamRecord, league::kMaxTeams>>();
+  std::unique_ptr<std::array<league::FarmTeamRecord, league::kMaxTeams>> Farms =
+      std::make_unique<std::array<league::FarmTeamRecord, league::kMaxTeams>>();
+  league::PlayoffRecord Playoff{};
+  bool PlayoffsOn = false;
+  bool HasPlayoffs = false;
+
+  const std::optional<Bytes>& Content(std::string_view extension) const {
+    return std::find_if(Sources.begin(), Sources.end(),
+                        [extension](const Source& s) { return s.Extension == extension; })
+        ->Content;
+  }
+};
+
+// A save or a roster keep cut short is completed or cleared before anything is
+// read: the application directory first, since its marks may name staged files
+// in the league folder.
+Status RecoverAround(FileSystem& files, const fs::path& appDir, const std::string& base) {
+  if (Status recovered = league::Recover(files, appDir); !recovered) return recovered;
+  const fs::path folder = fs::path(base).parent_path();
+  return league::Recover(files, folder.empty() ? fs::path(".") : folder);
+}
+
+// Every league file the load copies is read once; a file that cannot be read
+// stops the load with the previous league intact.
+Result<LeagueRead> ReadLeague(const Session& session, const std::string& base) {
+  auto file = [&base](std::string_view extension) { return swap::LeagueFileOf(base, extension); };
+  FileSystem& files = session.Files;
+  LeagueRead read;
+
+  const fs::path lge = file(".lge");
+  auto lgeBytes = files.ReadAll(lge);  // says why when it is missing or a folder
+  if (!lgeBytes) return lgeBytes.TakeError();
+  auto decoded = league::DecodeLeague(*lgeBytes);
+  if (!decoded) return swap::FileError("league file", lge, decoded.Message());
+  read.League = std::move(*decoded);
+  const int teamCount = read.League.TeamCount;
+
+  read.Sources.reserve(swap::kLoadOrder.size() + 1);
+  for (const swap::Pair& pair : swap::kLoadOrder) {
+    read.Sources.push_back({pair.Extension, session.SwapFile(pair.SwapName), std::nullopt});
+  }
+  read.Sources.push_back({".frm", session.SwapFile(swap::kFarms), std::nullopt});
+  for (auto& source : read.Sources) {
+    if (source.Extension == ".lge") {
+      source.Content = std::move(*lgeBytes);
+      continue;
+    }
+    auto bytes = swap::ReadIfPresent(files, file(source.Extension));
+    if (!bytes) return bytes.TakeError();
+    source.Content = std::move(*bytes);
+  }
+
+  if (const auto& bytes = read.Content(".frm")) {
+    DecodeEach(*bytes, league::kFarmTeamRecordLength, teamCount, league::DecodeFarmTeam,
+               *read.Farms);
+  }
+  read.PlayoffsOn = league::IsSet(read.League.PlayoffsOn);
+  const fs::path plf = file(".plf");
+  read.HasPlayoffs = league::FileExists(files, plf);
+  if (read.PlayoffsOn && read.HasPlayoffs) {
+    auto bytes = files.ReadAll(plf);
+    if (!bytes) return bytes.TakeError();
+    read.Playoff = league::DecodePlayoff(*bytes);
+  }
+  if (const auto& bytes = read.Content(".tms")) {
+    DecodeEach(*bytes, league::kTeamRecordLength, teamCount, league::DecodeTeam, *read.Teams);
+  }
+  if (!read.Content(".wvr")) {
+    for (int t = 0; t < teamCount; ++t) (*read.Teams)[t].WaiverCount = 0;
+  }
+  return read;
+}
+
+// The working copies are written directly, not through temporary files: a
+// load that fails leaves no league loaded, and the next load writes every copy
+// again.
+Status WriteWorkingCopies(FileSystem& files, const LeagueRead& read, const std::string& base) {
+  for (const auto& source : read.Sources) {
+    if (source.Content) {
+      if (Status written = files.WriteDirect(source.Copy, *source.Content); !written)
+        return written;
+    } else if (Status removed = files.Remove(source.Copy); !removed) {
+      return removed;
+    }
+  }
+  // Reading a missing teams file, or a missing playoff file during the
+  // playoffs, leaves an empty one behind in the league folder.
+  if (!read.Content(".tms")) {
+    if (auto created = files.Open(swap::LeagueFileOf(base, ".tms")); !created)
+      return created.TakeError();
+  }
+  if (read.PlayoffsOn && !read.HasPlayoffs) {
+    if (auto created = files.Open(swap::LeagueFileOf(base, ".plf")); !created)
+      return created.TakeError();
+  }
+  return {};
+}
+
+}  // namespace
+
 // Everything is read from the league's own files into locals first; until the
 // first working copy is replaced a failure leaves the previous league as it
 // was. After that a failure leaves no league at all, since the working copies
 // would otherwise hold two leagues at once.
 Status Session::LoadLg(const std::string& requested) {
   const std::string base = requested;  // the caller may pass LeagueBase itself
-  auto file = [&base](std::string_view extension) { return swap::LeagueFileOf(base, extension); };
+  if (Status recovered = RecoverAround(Files, AppDir, base); !recovered) return recovered;
+  auto read = ReadLeague(*this, base);
+  if (!read) return read.TakeError();
 
-  // A save or a roster keep cut short is completed or cleared before anything
-  // is read: the application directory first, since its marks may name staged
-  // files in the league folder.
-  if (Status recovered = league::Recover(Files, AppDir); !recovered) return recovered;
-  const fs::path folder = fs::path(base).parent_path();
-  if (Status recovered = league::Recover(Files, folder.empty() ? fs::path(".") : folder);
-      !recovered) {
-    return recovered;
-  }
-
-  const fs::path lge = file(".lge");
-  auto lgeBytes = Files.ReadAll(lge);  // says why when it is missing or a folder
-  if (!lgeBytes) return lgeBytes.TakeError();
-  auto decoded = league::DecodeLeague(*lgeBytes);
-  if (!decoded) return swap::FileError("league file", lge, decoded.Message());
-  const league::LeagueRecord newLeague = std::move(*decoded);
-  const int teamCount = newLeague.TeamCount;
-
-  // Every league file the load copies is read once, before anything changes:
-  // its bytes are decoded and written to its working copy from memory. A file
-  // that cannot be read stops the load with the previous league intact.
-  struct Source {
-    std::string_view Extension;
-    fs::path Copy;
-    std::optional<Bytes> Content;  // none: the league has no such file
-  };
-  std::vector<Source> sources;
-  sources.reserve(swap::kLoadOrder.size() + 1);
-  for (const swap::Pair& pair : swap::kLoadOrder) {
-    sources.push_back({pair.Extension, SwapFile(pair.SwapName), std::nullopt});
-  }
-  sources.push_back({".frm", SwapFile(swap::kFarms), std::nullopt});
-  auto content = [&sources](std::string_view extension) -> const std::optional<Bytes>& {
-    return std::find_if(sources.begin(), sources.end(),
-                        [extension](const Source& s) { return s.Extension == extension; })
-        ->Content;
-  };
-  for (Source& source : sources) {
-    if (source.Extension == ".lge") {
-      source.Content = std::move(*lgeBytes);
-      continue;
-    }
-    auto read = swap::ReadIfPresent(Files, file(source.Extension));
-    if (!read) return read.TakeError();
-    source.Content = std::move(*read);
-  }
-
-  // The loaded records are large; keep them off the stack.
-  auto teams = std::make_unique<std::array<league::TeamRecord, league::kMaxTeams>>();
-  auto farms = std::make_unique<std::array<league::FarmTeamRecord, league::kMaxTeams>>();
-  league::PlayoffRecord playoff{};
-
-  if (const auto& bytes = content(".frm")) {
-    DecodeEach(*bytes, league::kFarmTeamRecordLength, teamCount, league::DecodeFarmTeam, *farms);
-  }
-
-  const bool playoffsOn = league::IsSet(newLeague.PlayoffsOn);
-  const fs::path plf = file(".plf");
-  const bool hasPlayoffs = league::FileExists(Files, plf);
-  if (playoffsOn && hasPlayoffs) {
-    auto bytes = Files.ReadAll(plf);
-    if (!bytes) return bytes.TakeError();
-    playoff = league::DecodePlayoff(*bytes);
-  }
-
-  const fs::path tms = file(".tms");
-  const bool hasTeams = content(".tms").has_value();
-  if (hasTeams) {
-    DecodeEach(*content(".tms"), league::kTeamRecordLength, teamCount, league::DecodeTeam, *teams);
-  }
-
-  if (!content(".wvr")) {
-    for (int t = 0; t < teamCount; ++t) (*teams)[static_cast<std::size_t>(t)].WaiverCount = 0;
-  }
-
-  // From here on the working copies change. They are written directly, not
-  // through temporary files: a load that fails leaves no league loaded, and
-  // the next load writes every copy again.
+  // From here on the working copies change.
   auto fail = [this](Status status) {
     ForgetLeague();
     return status;
   };
-  for (const Source& source : sources) {
-    if (source.Content) {
-      if (Status written = Files.WriteDirect(source.Copy, *source.Content); !written) {
-        return fail(written);
-      }
-    } else if (Status removed = Files.Remove(source.Copy); !removed) {
-      return fail(removed);
-    }
-  }
-  // Reading a missing teams file, or a missing playoff file during the
-  // playoffs, leaves an empty one behind in the league folder.
-  if (!hasTeams) {
-    if (auto created = Files.Open(tms); !created) {
-      return fail(created.TakeError());
-    }
-  }
-  if (playoffsOn && !hasPlayoffs) {
-    if (auto created = Files.Open(plf); !created) {
-      return fail(created.TakeError());
-    }
-  }
-
+  if (Status written = WriteWorkingCopies(Files, *read, base); !written) return fail(written);
   if (Status pointed = WritePointer(base); !pointed) return fail(pointed);
 
   LeagueBase = base;
   LeagueTitle = fs::path(base).filename().string();
-  League = newLeague;
-  Teams = *teams;
-  FarmTeams = *farms;  // cleared when the league has no farm file
-  Playoff = playoff;
+  League = read->League;
+  Teams = *read->Teams;
+  FarmTeams = *read->Farms;  // cleared when the league has no farm file
+  Playoff = read->Playoff;
   TeamSlots = {};
   CurrentPlayer = 0;
   LeagueLoaded = true;
@@ -322,7 +343,7 @@ Status Session::LoadTeam(int team, int slot) {
                               league::kProspectListLength);
   if (!list) return list.TakeError();
 
-  TeamSlot& target = TeamSlots[static_cast<std::size_t>(slot)];
+  TeamSlot& target = TeamSlots[slot];
   const ByteSpan bytes(*places);
   for (std::size_t p = 0; p < kPlaces; ++p) {
     league::PlayerRecord player = league::DecodePlayer(
@@ -342,7 +363,7 @@ Status Session::SaveTeam(int team, int slot) {
 
 Status Session::StageTeam(league::Transaction& transaction, int team, int slot) {
   if (Status checked = CheckSlot(team, slot); !checked) return checked;
-  const TeamSlot& source = TeamSlots[static_cast<std::size_t>(slot)];
+  const TeamSlot& source = TeamSlots[slot];
   const std::uint64_t first = static_cast<std::uint64_t>(team) * kPlaces;
 
   Bytes places;
@@ -356,7 +377,7 @@ Status Session::StageTeam(league::Transaction& transaction, int team, int slot) 
   if (!written) return written;
   written = transaction.WriteAt(SwapFile(swap::kTeams),
                                 static_cast<std::uint64_t>(team) * league::kTeamRecordLength,
-                                league::Encode(Teams[static_cast<std::size_t>(team)]));
+                                league::Encode(Teams[team]));
   if (!written) return written;
   return transaction.WriteAt(SwapFile(swap::kProspects),
                              static_cast<std::uint64_t>(team) * league::kProspectListLength,

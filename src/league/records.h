@@ -79,10 +79,8 @@ struct LineGrid {
   static constexpr int kRows = 13;
   static constexpr int kColumns = 5;
   Raw<65> Cells{};
-  Byte& At(int row, int column) { return Cells[static_cast<std::size_t>(row + kRows * column)]; }
-  Byte At(int row, int column) const {
-    return Cells[static_cast<std::size_t>(row + kRows * column)];
-  }
+  Byte& At(int row, int column) { return Cells[row + kRows * column]; }
+  Byte At(int row, int column) const { return Cells[row + kRows * column]; }
   bool operator==(const LineGrid&) const = default;
 };
 

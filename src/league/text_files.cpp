@@ -59,7 +59,7 @@ std::vector<std::string> ReadTeamEmails(FileSystem& files, const fs::path& path,
   if (!contents) return emails;  // an unreadable list shows as no addresses
   const std::string_view text(reinterpret_cast<const char*>(contents->data()), contents->size());
   for (auto& [index, address] : ParseEmailList(text)) {
-    if (index < teamCount) emails[static_cast<std::size_t>(index)] = std::move(address);
+    if (index < teamCount) emails[index] = std::move(address);
   }
   return emails;
 }

@@ -118,8 +118,8 @@ league::Byte BestPlayer(const app::TeamSlot& slot, PlacedFlags& flags, int reque
         condition);
   }
   if (choice < 0) return league::kNoPlayer;
-  flags.UnitUsed[static_cast<std::size_t>(choice)] = true;
-  flags.GroupUsed[static_cast<std::size_t>(choice)] = true;
+  flags.UnitUsed[choice] = true;
+  flags.GroupUsed[choice] = true;
   return static_cast<league::Byte>(choice);
 }
 
@@ -132,7 +132,7 @@ league::LineGrid AutoLines(const app::TeamSlot& slot) {
     flags.UnitUsed.fill(false);
     if (plan.NewGroup) flags.GroupUsed.fill(false);
     for (int j = 0; j < plan.Count; ++j) {
-      const auto& pick = plan.Picks[static_cast<std::size_t>(j)];
+      const auto& pick = plan.Picks[j];
       grid.At(plan.Row, j) = BestPlayer(slot, flags, pick.Request, pick.Kind);
     }
   }
@@ -154,7 +154,7 @@ league::LineGrid AutoLines(const app::TeamSlot& slot) {
 }
 
 league::Status AutoLines(app::Session& session, int slot, bool commit, league::LineGrid& grid) {
-  grid = AutoLines(session.TeamSlots[static_cast<std::size_t>(slot)]);
+  grid = AutoLines(session.TeamSlots[slot]);
   if (!commit) return league::Status::Success();
   return TransferBuffer(session, grid, slot);
 }

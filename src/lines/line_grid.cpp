@@ -6,9 +6,9 @@ namespace lines {
 
 std::array<std::string, LineGrid::kRows> LineCodes() {
   std::array<std::string, LineGrid::kRows> codes;
-  for (int r = 0; r < 4; ++r) codes[static_cast<std::size_t>(r)] = "E" + std::to_string(r + 1);
-  for (int r = 4; r < 8; ++r) codes[static_cast<std::size_t>(r)] = "P" + std::to_string(r - 3);
-  for (int r = 8; r < 12; ++r) codes[static_cast<std::size_t>(r)] = "K" + std::to_string(r - 7);
+  for (int r = 0; r < 4; ++r) codes[r] = "E" + std::to_string(r + 1);
+  for (int r = 4; r < 8; ++r) codes[r] = "P" + std::to_string(r - 3);
+  for (int r = 8; r < 12; ++r) codes[r] = "K" + std::to_string(r - 7);
   return codes;
 }
 
@@ -35,8 +35,7 @@ std::array<std::string, kPlayersInGrid> ReadLineAssgts(const LineGrid& grid) {
     for (int j = 0; j < UnitSize(r); ++j) {
       const league::Byte p = grid.At(r, j);
       if (!HoldsPlayer(p)) continue;
-      const std::string notation =
-          codes[static_cast<std::size_t>(r)] + letters[static_cast<std::size_t>(j)];
+      const std::string notation = codes[r] + letters[j];
       auto& text = texts[p];
       if (text == kNoAssignments) {
         text = notation;
@@ -128,7 +127,7 @@ LineGrid NormalisedForTeam(const LineGrid& grid) {
 }
 
 league::Status TransferBuffer(app::Session& session, const LineGrid& grid, int slot) {
-  auto& team = session.Teams[static_cast<std::size_t>(session.CurrentTeam)];
+  auto& team = session.Teams[session.CurrentTeam];
   const league::TeamRecord before = team;
   const bool changedBefore = session.LeagueChanged;
   team.Lines = NormalisedForTeam(grid);

@@ -84,7 +84,7 @@ std::string SafeFileStem(std::string_view name) {
 }
 
 std::filesystem::path ProposedLinesPath(const app::Session& session) {
-  const auto& team = session.Teams[static_cast<std::size_t>(session.CurrentTeam)];
+  const auto& team = session.Teams[session.CurrentTeam];
   const std::string stem = SafeFileStem(league::ToScreen(league::Condense(team.TeamName.Raw())));
   return session.AppDir / PathFromUtf8(stem + ".lns");
 }
@@ -183,13 +183,13 @@ ImportOutcome ImportLinesSub(app::Session& session, ui::Toolkit& toolkit, int sl
   }
   const LinesFileRecord& file = *decoded;
 
-  auto& team = session.Teams[static_cast<std::size_t>(session.CurrentTeam)];
+  auto& team = session.Teams[session.CurrentTeam];
   if (file.Password != team.LineupPassword) {
     (void)toolkit.MsgBox("Password Incorrect", "Import Lines", ui::Icon::Critical, ui::Buttons::Ok);
     return ImportOutcome::Refused;
   }
 
-  auto& slot = session.TeamSlots[static_cast<std::size_t>(slotIndex)];
+  auto& slot = session.TeamSlots[slotIndex];
   // The waiver entries, their log lines and the report are one transaction;
   // when it fails the slot and the team go back to how they were.
   const app::TeamSlot slotBefore = slot;

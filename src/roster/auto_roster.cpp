@@ -48,7 +48,7 @@ int Best(const app::TeamSlot& slot, int kind, const std::function<bool(int)>& ca
   int bestRating = 0;
   for (int i = 0; i < league::kRosterPlaces; ++i) {
     if (!candidate(i)) continue;
-    const int rating = ratings::Rating(slot.Places[static_cast<std::size_t>(i)], kind);
+    const int rating = ratings::Rating(slot.Places[i], kind);
     if (rating > bestRating) best = i, bestRating = rating;
   }
   return best;
@@ -74,16 +74,14 @@ void AutoRoster(app::TeamSlot& slot, WorkCopy& work) {
     if (league::Assignment(status) >= league::kGameRoster) status = league::Demoted(status);
   for (const auto& place : kPlaces) {
     const int i = PickPlayer(slot, work, place.Position, place.Kind);
-    if (i != kNobody) work.WorkStatus[static_cast<std::size_t>(i)] = league::kFitDressed;
+    if (i != kNobody) work.WorkStatus[i] = league::kFitDressed;
   }
 }
 
 int PickPlayer(const app::TeamSlot& slot, const WorkCopy& work, int position, int kind) {
   const int chosen = Best(slot, kind, [&](int i) {
-    const auto& player = slot.Places[static_cast<std::size_t>(i)];
-    if (work.WorkStatus[static_cast<std::size_t>(i)] != league::kFitScratch ||
-        player.Suspension != 0)
-      return false;
+    const auto& player = slot.Places[i];
+    if (work.WorkStatus[i] != league::kFitScratch || player.Suspension != 0) return false;
     return position == kAnySkater ? player.Position != league::kGoalie
                                   : player.Position == position;
   });
@@ -93,8 +91,8 @@ int PickPlayer(const app::TeamSlot& slot, const WorkCopy& work, int position, in
 int PromoteMinor(const app::TeamSlot& slot, const WorkCopy& work, int position) {
   // The first attempt wants the very position, which no player is for "any skater".
   int chosen = position == kAnySkater ? kNobody : Best(slot, kOverall, [&](int i) {
-    const auto& player = slot.Places[static_cast<std::size_t>(i)];
-    const int status = work.WorkStatus[static_cast<std::size_t>(i)];
+    const auto& player = slot.Places[i];
+    const int status = work.WorkStatus[i];
     return league::Injury(status) == 0 && league::Assignment(status) <= league::kScratches &&
            player.Position == position && !player.IsEmpty() && player.Suspension == 0 &&
            league::Injury(player.Status) == 0;
@@ -102,14 +100,13 @@ int PromoteMinor(const app::TeamSlot& slot, const WorkCopy& work, int position) 
   if (chosen != kNobody) return chosen;
 
   chosen = Best(slot, kOverall, [&](int i) {
-    const auto& player = slot.Places[static_cast<std::size_t>(i)];
-    return work.WorkStatus[static_cast<std::size_t>(i)] == 0 &&
-           player.Position != league::kGoalie && !player.IsEmpty();
+    const auto& player = slot.Places[i];
+    return work.WorkStatus[i] == 0 && player.Position != league::kGoalie && !player.IsEmpty();
   });
   if (chosen != kNobody) return chosen;
 
   for (int i = 0; i < league::kRosterPlaces; ++i)
-    if (work.WorkStatus[static_cast<std::size_t>(i)] == league::kFitDressed) return i;
+    if (work.WorkStatus[i] == league::kFitDressed) return i;
   return kNobody;
 }
 

@@ -18,18 +18,17 @@ void Renumber(app::TeamSlot& slot) {
 
   for (auto& player : slot.Places) {
     int n = player.Number;
-    if (n < kNumbers && !seen[static_cast<std::size_t>(n)]) {
-      seen[static_cast<std::size_t>(n)] = true;
+    if (n < kNumbers && !seen[n]) {
+      seen[n] = true;
       continue;
     }
     // A number beyond the tables searches on as if it had wrapped past 99.
     n = n < kNumbers ? NextNumber(n) : 1;
     // At most 50 numbers are taken, so a free one is always found within one lap.
-    for (int tries = 0; tries < kNumbers && taken[static_cast<std::size_t>(n)]; ++tries)
-      n = NextNumber(n);
+    for (int tries = 0; tries < kNumbers && taken[n]; ++tries) n = NextNumber(n);
     player.Number = static_cast<league::Byte>(n);
-    taken[static_cast<std::size_t>(n)] = true;
-    seen[static_cast<std::size_t>(n)] = true;
+    taken[n] = true;
+    seen[n] = true;
   }
 }
 

@@ -73,7 +73,7 @@ ProtectedCounts CountProtected(const app::TeamSlot& slot) {
 bool MayProtect(const app::TeamSlot& slot, int place) {
   const auto [f, d, g] = CountProtected(slot);
   const auto limits = ProtectLimits(f, d, g);
-  const int position = slot.Places[static_cast<std::size_t>(place)].Position;
+  const int position = slot.Places[place].Position;
   if (position <= 2) return f + 1 <= limits.Forwards;
   if (position == 3) return d + 1 <= limits.Defence;
   if (position == league::kGoalie) return g + 1 <= limits.Goalies;

@@ -31,7 +31,7 @@ league::Status ReleaseToPool(app::Session& session, league::Transaction& transac
 
 league::Status TransferBuffer(app::Session& session, ui::Toolkit& toolkit, int slot,
                               const WorkCopy& work) {
-  auto& places = session.TeamSlots[static_cast<std::size_t>(slot)].Places;
+  auto& places = session.TeamSlots[slot].Places;
   const auto before = places;
   league::Transaction keep(session.Files, session.AppDir);
   league::Status failure;

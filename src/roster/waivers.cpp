@@ -48,10 +48,9 @@ bool NeedsWaivers(const league::LeagueRecord& league, const league::PlayerRecord
 
 league::Result<bool> CheckWaivers(app::Session& session, ui::Toolkit& toolkit,
                                   league::Transaction& transaction, int slot, int place, int team) {
-  auto& player =
-      session.TeamSlots[static_cast<std::size_t>(slot)].Places[static_cast<std::size_t>(place)];
+  auto& player = session.TeamSlots[slot].Places[place];
   const int ownTeam = team == kCurrentTeam ? session.CurrentTeam : team;
-  const auto& ownRecord = session.Teams[static_cast<std::size_t>(ownTeam)];
+  const auto& ownRecord = session.Teams[ownTeam];
   // Titles show a stored name condensed, without its padding.
   const std::string teamName = league::ToScreen(league::Condense(ownRecord.TeamName.Raw()));
   const std::string title = team == kCurrentTeam ? std::string("Keep changes?") : teamName;
@@ -85,7 +84,7 @@ league::Result<bool> CheckWaivers(app::Session& session, ui::Toolkit& toolkit,
   entry.ClaimingTeam = kNoClaim;
   entry.OwnerTeam = static_cast<league::Byte>(session.CurrentTeam);
   for (int t = 0; t < session.League.TeamCount && t < league::kMaxTeams; ++t)
-    entry.TeamMarks[static_cast<std::size_t>(t)] = league::kTrue;
+    entry.TeamMarks[t] = league::kTrue;
   entry.TeamMarks[kAllTeamsMark] = league::kTrue;
 
   const std::string line = league::Condense(ownRecord.TeamName.Raw()) + " place " +

@@ -73,9 +73,7 @@ int TableInsertPos(const std::vector<TableRow>& rows, const TableRow& row, int c
                    bool ascending) {
   int pos = static_cast<int>(rows.size());
   if (column < 0) return pos;
-  while (pos > 0 &&
-         CompareRows(rows[static_cast<std::size_t>(pos - 1)], row, column, ascending) > 0)
-    --pos;
+  while (pos > 0 && CompareRows(rows[pos - 1], row, column, ascending) > 0) --pos;
   return pos;
 }
 

@@ -116,16 +116,15 @@ void TableWidget::ApplyColumnWidths() {
   int others = 0;
   for (int c = 0; c < columnCount() && c < static_cast<int>(widths_.size()); ++c) {
     if (c == stretch_) continue;
-    setColumnWidth(c, widths_[static_cast<std::size_t>(c)]);
-    others += widths_[static_cast<std::size_t>(c)];
+    setColumnWidth(c, widths_[c]);
+    others += widths_[c];
   }
   // Done here rather than by the header's stretch mode, which keeps its width
   // when the other columns leave it no room. Below half its width the table
   // scrolls instead.
   if (stretch_ >= 0 && stretch_ < columnCount()) {
-    const int wanted = stretch_ < static_cast<int>(widths_.size())
-                           ? widths_[static_cast<std::size_t>(stretch_)]
-                           : columnWidth(stretch_);
+    const int wanted =
+        stretch_ < static_cast<int>(widths_.size()) ? widths_[stretch_] : columnWidth(stretch_);
     setColumnWidth(stretch_, std::max(wanted / 2 + 30, viewport()->width() - others));
   }
 }
@@ -138,12 +137,11 @@ void TableWidget::resizeEvent(QResizeEvent* event) {
 void TableWidget::SetColumnAlignment(int column, Qt::Alignment alignment) {
   if (column >= static_cast<int>(alignments_.size()))
     alignments_.resize(static_cast<std::size_t>(column) + 1, Qt::AlignLeft | Qt::AlignVCenter);
-  alignments_[static_cast<std::size_t>(column)] = alignment;
+  alignments_[column] = alignment;
 }
 
 Qt::Alignment TableWidget::ColumnAlignment(int column) const {
-  if (column < static_cast<int>(alignments_.size()))
-    return alignments_[static_cast<std::size_t>(column)];
+  if (column < static_cast<int>(alignments_.size())) return alignments_[column];
   return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
@@ -164,8 +162,7 @@ QSize TableWidget::sizeHint() const {
   if (preferredRows_ <= 0) return QTableWidget::sizeHint();
   int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
   for (int c = 0; c < columnCount(); ++c)
-    width += c < static_cast<int>(widths_.size()) ? widths_[static_cast<std::size_t>(c)]
-                                                  : columnWidth(c);
+    width += c < static_cast<int>(widths_.size()) ? widths_[c] : columnWidth(c);
   return {width, HeightFor(preferredRows_)};
 }
 
@@ -341,7 +338,7 @@ void QtTable::Clear() {
 }
 
 void QtTable::ShowRow(int row) {
-  const auto& data = rows_[static_cast<std::size_t>(row)];
+  const auto& data = rows_[row];
   for (int c = 0; c < widget_->columnCount(); ++c) {
     const auto cell = static_cast<std::size_t>(c);
     auto* item =
@@ -367,7 +364,7 @@ int QtTable::RowCount() const { return static_cast<int>(rows_.size()); }
 const ui::TableRow& QtTable::Row(int row) const {
   if (row < 0 || row >= RowCount())
     qFatal("%s: no row %d of %d", qPrintable(widget_->objectName()), row, RowCount());
-  return rows_[static_cast<std::size_t>(row)];
+  return rows_[row];
 }
 
 std::string QtTable::Cell(int row, int column) const {
@@ -378,12 +375,12 @@ std::string QtTable::Cell(int row, int column) const {
 
 void QtTable::SetCell(int row, int column, const std::string& text) {
   Row(row);
-  auto& cells = rows_[static_cast<std::size_t>(row)].cells;
+  auto& cells = rows_[row].cells;
   const auto c = static_cast<std::size_t>(column);
   if (c >= cells.size()) cells.resize(c + 1);
   cells[c] = text;
   // The key, if any, no longer describes the cell.
-  auto& keys = rows_[static_cast<std::size_t>(row)].keys;
+  auto& keys = rows_[row].keys;
   if (c < keys.size()) keys[c].clear();
   const QSignalBlocker block(widget_.data());
   if (QTableWidgetItem* item = widget_->item(row, column)) item->setText(Shown(text));
@@ -396,7 +393,7 @@ void QtTable::SortBy(int column, bool ascending) {
   ascending_ = ascending;
   // Selection and the current row follow their rows.
   const int current = widget_->currentRow();
-  for (int r = 0; r < RowCount(); ++r) rows_[static_cast<std::size_t>(r)].selected = Selected(r);
+  for (int r = 0; r < RowCount(); ++r) rows_[r].selected = Selected(r);
   // Each row is tagged with where it stood, to find the current row again.
   std::vector<ui::TableRow> tagged = rows_;
   for (std::size_t i = 0; i < tagged.size(); ++i) tagged[i].data = static_cast<int>(i);
@@ -406,7 +403,7 @@ void QtTable::SortBy(int column, bool ascending) {
   for (std::size_t i = 0; i < tagged.size(); ++i) {
     const int from = tagged[i].data;
     if (from == current) newCurrent = static_cast<int>(i);
-    sorted.push_back(rows_[static_cast<std::size_t>(from)]);
+    sorted.push_back(rows_[from]);
   }
   rows_ = std::move(sorted);
   {
@@ -418,7 +415,7 @@ void QtTable::SortBy(int column, bool ascending) {
       widget_->selectionModel()->setCurrentIndex(widget_->model()->index(newCurrent, 0),
                                                  QItemSelectionModel::NoUpdate);
     for (int r = 0; r < RowCount(); ++r)
-      if (rows_[static_cast<std::size_t>(r)].selected) SetSelected(r, true);
+      if (rows_[r].selected) SetSelected(r, true);
   }
   widget_->horizontalHeader()->setSortIndicator(
       column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
