@@ -218,7 +218,7 @@ void Main::LoadCommand() {
 
 void Main::OpenRecent(int index) {
   if (index < 0 || index >= static_cast<int>(recent_.size())) return;
-  const std::string base = recent_[static_cast<std::size_t>(index)];
+  const std::string base = recent_[index];
   // Gone since the list was drawn: greyed now, and nothing else happens.
   if (!league::FileExists(session_.Files, base + ".lge")) return ShowRecent();
   if (!SaveBeforeLoad()) return;
@@ -266,7 +266,7 @@ void Main::ShowRecent() {
     const bool listed = k < static_cast<int>(recent_.size());
     item.SetVisible(listed);
     if (!listed) continue;
-    const std::string& base = recent_[static_cast<std::size_t>(k)];
+    const std::string& base = recent_[k];
     std::string title = base;
     TitleOf(base, title);
     std::string shown;
@@ -283,10 +283,10 @@ void Main::RefreshAfterLoad() {
   for (int c = 0; c < 2; ++c) {
     divs_[c]->Clear();
     teams_[c]->Clear();
-    const auto& conference = league.Conferences[static_cast<std::size_t>(c)];
+    const auto& conference = league.Conferences[c];
     const int count = std::min<int>(conference.DivisionCount, 4);
     for (int d = 0; d < count; ++d)
-      divs_[c]->AddItem(league::Show(conference.Divisions[static_cast<std::size_t>(d)].DivName), d);
+      divs_[c]->AddItem(league::Show(conference.Divisions[d].DivName), d);
   }
   for (int c = 0; c < 2; ++c)
     if (divs_[c]->Count() > 0) divs_[c]->SetListIndex(0);
@@ -315,7 +315,7 @@ void Main::ShowNoLeague() {
   for (int c = 0; c < 2; ++c) {
     divs_[c]->Clear();
     teams_[c]->Clear();
-    confNames_[static_cast<std::size_t>(c)]->SetCaption("");
+    confNames_[c]->SetCaption("");
   }
   leagueName_.SetCaption("");
   currentTeam_.SetCaption("");
@@ -323,12 +323,12 @@ void Main::ShowNoLeague() {
 }
 
 void Main::DivisionClick(int conference) {
-  auto& teams = *teams_[static_cast<std::size_t>(conference)];
+  auto& teams = *teams_[conference];
   teams.Clear();
-  const int division = divs_[static_cast<std::size_t>(conference)]->ListIndex();
+  const int division = divs_[conference]->ListIndex();
   if (division < 0) return;
   for (int i = 0; i < session_.League.TeamCount; ++i) {
-    const auto& team = session_.Teams[static_cast<std::size_t>(i)];
+    const auto& team = session_.Teams[i];
     if (team.Conference == conference && team.Division == division)
       teams.AddItem(league::Show(team.TeamName), i);
   }
@@ -337,7 +337,7 @@ void Main::DivisionClick(int conference) {
 }
 
 void Main::TeamClick(int conference) {
-  const auto& teams = *teams_[static_cast<std::size_t>(conference)];
+  const auto& teams = *teams_[conference];
   const int index = teams.ListIndex();
   if (index < 0) return;
   session_.CurrentTeam = teams.ItemData(index);
@@ -358,7 +358,7 @@ void Main::ShowCurrentTeam() {
   } else if (!chosen) {
     currentTeam_.SetCaption("No current team");
   } else {
-    const auto& team = session_.Teams[static_cast<std::size_t>(session_.CurrentTeam)];
+    const auto& team = session_.Teams[session_.CurrentTeam];
     currentTeam_.SetCaption("Current team: " +
                             league::ToScreen(league::Condense(team.TeamName.Raw())));
   }

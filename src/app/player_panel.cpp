@@ -16,8 +16,7 @@ static_assert(ctl::kSkillBoxes == league::kSkillCount);
 
 PlayerPanel BindPlayerPanel(ui::Form& form) {
   SkillBoxes skills{};
-  for (int k = 0; k < ctl::kSkillBoxes; ++k)
-    skills[static_cast<std::size_t>(k)] = &form.GetText(ctl::kSkill, k);
+  for (int k = 0; k < ctl::kSkillBoxes; ++k) skills[k] = &form.GetText(ctl::kSkill, k);
   return {form.GetText(ctl::kName),
           form.GetText(ctl::kPos),
           form.GetText(ctl::kAge),
@@ -36,7 +35,7 @@ void PlayerPanel::Show(const league::PlayerRecord& player) const {
   Overall.SetText(std::to_string(ratings::Overall(player)));
   const bool goalie = player.Position == league::kGoalie;
   for (const int k : kGoalieOnlyNa) {
-    auto& box = *Skills[static_cast<std::size_t>(k)];
+    auto& box = *Skills[k];
     if (goalie) box.SetText("na");
     box.SetLocked(goalie);
   }

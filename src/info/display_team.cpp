@@ -123,7 +123,7 @@ void DisplayTeam::ShowHeader(const league::TeamRecord& team) {
 void DisplayTeam::ShowTeamInfo() {
   if (!HasTeam()) return;
   const int t = session_.CurrentTeam;
-  league::TeamRecord& team = session_.Teams[static_cast<std::size_t>(t)];
+  league::TeamRecord& team = session_.Teams[t];
   const league::Status loaded = session_.LoadTeam(t, 0);
   if (!loaded) {
     toolkit_.MsgBox("The team could not be loaded.\n\n" + loaded.Message(), "Team Info",
@@ -140,7 +140,7 @@ void DisplayTeam::ShowTeamInfo() {
   if (!headerShown_) ShowHeader(team);
 
   Set(ctl::kCoach, league::Show(team.Coach.CoachName));
-  Set(ctl::kFarmTeam, league::Show(session_.FarmTeams[static_cast<std::size_t>(t)].FarmName));
+  Set(ctl::kFarmTeam, league::Show(session_.FarmTeams[t].FarmName));
   Set(ctl::kGP, std::to_string(team.Wins + team.Losses + team.Ties));
   Set(ctl::kW, std::to_string(team.Wins));
   Set(ctl::kL, std::to_string(team.Losses));
@@ -211,7 +211,7 @@ void DisplayTeam::ShowTeamInfo() {
 
 void DisplayTeam::ShowProjectedBalance() {
   if (!HasTeam()) return;
-  const std::int64_t cash = session_.Teams[static_cast<std::size_t>(session_.CurrentTeam)].Cash;
+  const std::int64_t cash = session_.Teams[session_.CurrentTeam].Cash;
   const std::int64_t balance = estimatedRevenue_ + cash - projectedExpenses_;
   ui::Label& label = form_.GetLabel(ctl::kProjBal);
   label.SetCaption(FormatAmount(balance));

@@ -18,9 +18,7 @@ constexpr int kHitsRow = 12;
 constexpr int kGtRow = 9;
 static_assert(ctl::kStatValues[kHitsRow] == ctl::kHits && ctl::kStatValues[kGtRow] == ctl::kGT);
 
-std::string_view StatCaptionName(int row) {
-  return ctl::kStatCaptions[static_cast<std::size_t>(row)];
-}
+std::string_view StatCaptionName(int row) { return ctl::kStatCaptions[row]; }
 
 // numerator / denominator in a "0.0", "0.00" or "0.000" pattern, worked out
 // from the integers so that exact halves round away from zero, as the team
@@ -89,19 +87,19 @@ PlayerInfo::PlayerInfo(app::Session& session, ui::Form& form, ui::Toolkit& toolk
 league::PlayerRecord* PlayerInfo::Current() {
   const int place = session_.CurrentPlayer;
   if (place < 0 || place >= league::kRosterPlaces) return nullptr;
-  return &session_.TeamSlots[0].Places[static_cast<std::size_t>(place)];
+  return &session_.TeamSlots[0].Places[place];
 }
 
 void PlayerInfo::SetStat(int row, const std::string& caption, const std::string& value) {
   form_.GetLabel(StatCaptionName(row)).SetCaption(caption);
-  form_.GetLabel(ctl::kStatValues[static_cast<std::size_t>(row)]).SetCaption(value);
+  form_.GetLabel(ctl::kStatValues[row]).SetCaption(value);
 }
 
 void PlayerInfo::Load() {
   form_.SetCaption("Player Info");
   static const league::PlayerRecord kNobody{};
   const league::PlayerRecord& p = Current() ? *Current() : kNobody;
-  const auto& team = session_.Teams[static_cast<std::size_t>(session_.CurrentTeam)];
+  const auto& team = session_.Teams[session_.CurrentTeam];
   const auto label = [this](std::string_view name, int index = -1) -> ui::Label& {
     return form_.GetLabel(name, index);
   };
@@ -124,7 +122,7 @@ void PlayerInfo::Load() {
   label(ctl::kBirthplace).SetCaption(league::Show(p.Birthplace));
 
   for (int k = 0; k < league::kSkillCount; ++k) {
-    const int skill = p.Skills[static_cast<std::size_t>(k)];
+    const int skill = p.Skills[k];
     label(ctl::kSkills, k).SetCaption(skill == kNoValue ? "n/a" : number(skill));
   }
   label(ctl::kSkills, league::kSkillCount).SetCaption(number(ratings::Overall(p)));
@@ -132,7 +130,7 @@ void PlayerInfo::Load() {
   // Built afresh from the skater's captions, so a skater after a goalie looks right.
   for (int row = 0; row < kStatCount; ++row) {
     label(StatCaptionName(row)).SetVisible(true);
-    label(ctl::kStatValues[static_cast<std::size_t>(row)]).SetVisible(true);
+    label(ctl::kStatValues[row]).SetVisible(true);
   }
   if (p.Position != league::kGoalie) {
     const int goals = p.GoalsOrGoaliePim, shots = p.ShotsOrShotsAgainst;

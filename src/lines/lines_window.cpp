@@ -96,10 +96,10 @@ Lines::Lines(app::Session& session, ui::Form& form, ui::Toolkit& toolkit)
 
   for (int i = 0; i < ctl::kFilterCount; ++i) {
     auto& filter = form_.GetCheck(ctl::kFilters, i);
-    filter.SetCaption(kFilterCaptions[static_cast<std::size_t>(i)]);
+    filter.SetCaption(kFilterCaptions[i]);
     filter.SetValue(true);
     filter.OnClick = [this] { AddPlayers(); };
-    filters_[static_cast<std::size_t>(i)] = &filter;
+    filters_[i] = &filter;
   }
 
   optEven_.SetCaption("Even Strength");
@@ -115,12 +115,12 @@ Lines::Lines(app::Session& session, ui::Form& form, ui::Toolkit& toolkit)
   for (int i = 0; i < ctl::kUnitCount; ++i) {
     auto& unitTitle = form_.GetLabel(ctl::kUnitTitles, i);
     unitTitle.SetCaption("Even Strength Line " + std::to_string(i + 1));
-    unitTitles_[static_cast<std::size_t>(i)] = &unitTitle;
+    unitTitles_[i] = &unitTitle;
   }
   for (int i = 0; i < ctl::kPositionCaptionCount; ++i) {
     auto& caption = form_.GetLabel(ctl::kPositionCaptions, i);
-    caption.SetCaption(kFiveCaptions[static_cast<std::size_t>(i % 5)]);
-    positionCaptions_[static_cast<std::size_t>(i)] = &caption;
+    caption.SetCaption(kFiveCaptions[i % 5]);
+    positionCaptions_[i] = &caption;
   }
   for (int n = 0; n < kCells; ++n) {
     auto& cell = form_.GetLabel(ctl::kPlaces, n);
@@ -132,27 +132,27 @@ Lines::Lines(app::Session& session, ui::Form& form, ui::Toolkit& toolkit)
       DropRows(n, source, rows);
     };
     cell.OnDropLabel = [this, n](ui::Label& source) { DropPlace(n, source); };
-    cells_[static_cast<std::size_t>(n)] = &cell;
-    positionMarks_[static_cast<std::size_t>(n)] = &form_.GetLabel(ctl::kPlaceMarks, n);
+    cells_[n] = &cell;
+    positionMarks_[n] = &form_.GetLabel(ctl::kPlaceMarks, n);
   }
   for (int k = 0; k < ctl::kUnitCount; ++k)
-    unitStrength_[static_cast<std::size_t>(k)] = &form_.GetLabel(ctl::kUnitStrengths, k);
+    unitStrength_[k] = &form_.GetLabel(ctl::kUnitStrengths, k);
   form_.GetLabel(ctl::kGlanceCaption).SetCaption("Units at a Glance");
   const char* const glanceColumns[ctl::kGlanceColumnCount] = {"Unit", "OV", "OF", "DF", "Overall"};
   for (int c = 0; c < ctl::kGlanceColumnCount; ++c)
     form_.GetLabel(ctl::kGlanceColumns, c).SetCaption(glanceColumns[c]);
   const auto codes = LineCodes();
   for (int r = 0; r < kUnitRows; ++r) {
-    auto& row = glance_[static_cast<std::size_t>(r)];
+    auto& row = glance_[r];
     row = {&form_.GetLabel(ctl::kUnitCodes, r), &form_.GetLabel(ctl::kUnitOverall, r),
            &form_.GetLabel(ctl::kUnitOffence, r), &form_.GetLabel(ctl::kUnitDefence, r),
            &form_.GetLabel(ctl::kUnitBars, r)};
-    row.Code->SetCaption(codes[static_cast<std::size_t>(r)]);
+    row.Code->SetCaption(codes[r]);
   }
   for (int k = 0; k < league::kSkillCount; ++k) {
     auto& average = form_.GetText(ctl::kAverageSkills, k);
     average.SetLocked(true);  // nothing reads the averages back
-    txtLnAvgRating_[static_cast<std::size_t>(k)] = &average;
+    txtLnAvgRating_[k] = &average;
   }
   txtLnOverall_.SetLocked(true);
 
@@ -181,7 +181,7 @@ Lines::Lines(app::Session& session, ui::Form& form, ui::Toolkit& toolkit)
 }
 
 void Lines::Load() {
-  const auto& team = session_.Teams[static_cast<std::size_t>(session_.CurrentTeam)];
+  const auto& team = session_.Teams[session_.CurrentTeam];
   title_.SetCaption("Lines for " + league::Show(team.TeamName));
   grid_ = team.Lines;
 
@@ -202,9 +202,7 @@ void Lines::Load() {
   linesChanged_ = false;
 }
 
-league::PlayerRecord& Lines::Player(int index) {
-  return session_.TeamSlots[kSlot].Places[static_cast<std::size_t>(index)];
-}
+league::PlayerRecord& Lines::Player(int index) { return session_.TeamSlots[kSlot].Places[index]; }
 
 int Lines::BaseRow() const {
   switch (view_) {
@@ -251,22 +249,20 @@ void Lines::DisplayLines() {
   };
   const int base = BaseRow();
   for (int k = 0; k < 4; ++k) {
-    for (int j = 0; j < 5; ++j)
-      cells_[static_cast<std::size_t>(5 * k + j)]->SetCaption(nameIn(grid_.At(base + k, j)));
+    for (int j = 0; j < 5; ++j) cells_[5 * k + j]->SetCaption(nameIn(grid_.At(base + k, j)));
   }
-  for (int j = 0; j < 3; ++j)
-    cells_[static_cast<std::size_t>(kGoalieCell + j)]->SetCaption(nameIn(grid_.At(kSpareRow, j)));
+  for (int j = 0; j < 3; ++j) cells_[kGoalieCell + j]->SetCaption(nameIn(grid_.At(kSpareRow, j)));
 }
 
 void Lines::ShowPlayer(int p) {
   const auto& player = Player(p);
   if (player.IsEmpty()) return;
-  lineString_.SetCaption(assignmentText_[static_cast<std::size_t>(p)]);
+  lineString_.SetCaption(assignmentText_[p]);
   panel_.Show(player);
 }
 
 void Lines::FocusLine(int row) {
-  for (int i = 0; i < 4; ++i) unitTitles_[static_cast<std::size_t>(i)]->SetBold(i == row % 4);
+  for (int i = 0; i < 4; ++i) unitTitles_[i]->SetBold(i == row % 4);
   ShowLineAverages(row);
 }
 
@@ -293,29 +289,25 @@ bool Lines::CellOf(int n, int& row, int& column) const {
 void Lines::ShowAtAGlance() {
   const auto& slot = session_.TeamSlots[kSlot];
   std::array<UnitStrength, kUnitRows> strength{};
-  for (int r = 0; r < kUnitRows; ++r)
-    strength[static_cast<std::size_t>(r)] = StrengthOf(grid_, slot, r);
+  for (int r = 0; r < kUnitRows; ++r) strength[r] = StrengthOf(grid_, slot, r);
 
   for (int k = 0; k < 4; ++k) {
-    unitStrength_[static_cast<std::size_t>(k)]->SetCaption(
-        StrengthText(strength[static_cast<std::size_t>(BaseRow() + k)]));
+    unitStrength_[k]->SetCaption(StrengthText(strength[BaseRow() + k]));
   }
 
   // The weakest unit of each kind (even strength, power play, penalty kill) stands out.
   for (int group = 0; group < 3; ++group) {
     int weakest = 4 * group, strongest = 4 * group;
     for (int r = 4 * group + 1; r < 4 * group + 4; ++r) {
-      const int overall = strength[static_cast<std::size_t>(r)].Overall;
-      if (overall < strength[static_cast<std::size_t>(weakest)].Overall) weakest = r;
-      if (overall > strength[static_cast<std::size_t>(strongest)].Overall) strongest = r;
+      const int overall = strength[r].Overall;
+      if (overall < strength[weakest].Overall) weakest = r;
+      if (overall > strength[strongest].Overall) strongest = r;
     }
     // Four equal units have no weakest.
-    if (strength[static_cast<std::size_t>(weakest)].Overall ==
-        strength[static_cast<std::size_t>(strongest)].Overall)
-      weakest = -1;
+    if (strength[weakest].Overall == strength[strongest].Overall) weakest = -1;
     for (int r = 4 * group; r < 4 * group + 4; ++r) {
-      const auto& figures = strength[static_cast<std::size_t>(r)];
-      const auto& row = glance_[static_cast<std::size_t>(r)];
+      const auto& figures = strength[r];
+      const auto& row = glance_[r];
       row.Overall->SetCaption(std::to_string(figures.Overall));
       row.Offense->SetCaption(std::to_string(figures.Offense));
       row.Defense->SetCaption(std::to_string(figures.Defense));
@@ -327,8 +319,8 @@ void Lines::ShowAtAGlance() {
   }
 
   for (int n = 0; n < kCells; ++n) {
-    auto& cell = *cells_[static_cast<std::size_t>(n)];
-    auto& mark = *positionMarks_[static_cast<std::size_t>(n)];
+    auto& cell = *cells_[n];
+    auto& mark = *positionMarks_[n];
     int row = 0, column = 0;
     league::Byte p = league::kNoPlayer;
     const bool used = CellOf(n, row, column);
@@ -354,7 +346,7 @@ void Lines::ShowAtAGlance() {
     for (int r = 4 * v; r < 4 * v + 4; ++r) {
       for (int j = 0; j < UnitSize(r); ++j) empty += grid_.At(r, j) == league::kNoPlayer ? 1 : 0;
     }
-    std::string caption = kViewCaptions[static_cast<std::size_t>(v)];
+    std::string caption = kViewCaptions[v];
     if (empty > 0) caption += " (" + std::to_string(empty) + ")";
     options[v]->SetCaption(caption);
     options[v]->SetToolTip(empty > 0 ? std::to_string(empty) + " empty places" : "");
@@ -391,7 +383,7 @@ void Lines::CellKey(int n, int key) {
     default:
       break;
   }
-  if (target >= 0 && shown(target)) cells_[static_cast<std::size_t>(target)]->SetFocus();
+  if (target >= 0 && shown(target)) cells_[target]->SetFocus();
 }
 
 void Lines::EmptyPlace(int n) {
@@ -399,7 +391,7 @@ void Lines::EmptyPlace(int n) {
   if (!CellOf(n, row, column) || grid_.At(row, column) == league::kNoPlayer) return;
   Remember();
   grid_.At(row, column) = league::kNoPlayer;
-  cells_[static_cast<std::size_t>(n)]->SetCaption("");
+  cells_[n]->SetCaption("");
   linesChanged_ = true;
   FocusLine(row == kSpareRow ? 0 : row);
   RefreshAssignments();
@@ -422,7 +414,7 @@ void Lines::FocusFirstEmpty() {
     ShowView(view);
     n = firstEmpty();
   }
-  if (n >= 0) cells_[static_cast<std::size_t>(n)]->SetFocus();
+  if (n >= 0) cells_[n]->SetFocus();
 }
 
 void Lines::ShowView(View view) {
@@ -444,7 +436,7 @@ void Lines::ShowView(View view) {
     for (int n = 0; n < 20; ++n) {
       bool show = true;
       for (const int h : hidden) show = show && n != h;
-      cells_[static_cast<std::size_t>(n)]->SetVisible(show);
+      cells_[n]->SetVisible(show);
     }
   };
 
@@ -535,7 +527,7 @@ bool Lines::Place(int n, int p, const std::string& shown) {
   }
   Remember();
   grid_.At(row, column) = static_cast<league::Byte>(p);
-  cells_[static_cast<std::size_t>(n)]->SetCaption(shown);
+  cells_[n]->SetCaption(shown);
   linesChanged_ = true;
   FocusLine(focusRow);
   RefreshAssignments();
@@ -554,7 +546,7 @@ void Lines::DropRows(int n, ui::Table& source, const std::vector<int>& rows) {
 void Lines::DropPlace(int n, ui::Label& source) {
   int from = -1;
   for (int m = 0; m < kCells; ++m)
-    if (cells_[static_cast<std::size_t>(m)] == &source) from = m;
+    if (cells_[m] == &source) from = m;
   int fromRow = 0, fromColumn = 0, toRow = 0, toColumn = 0;
   if (from < 0 || from == n || !CellOf(from, fromRow, fromColumn) || !CellOf(n, toRow, toColumn))
     return;

@@ -56,12 +56,12 @@ Roster::Roster(app::Session& session, ui::Form& form, ui::Toolkit& toolkit)
     list.OnDrop = [this, k](ui::Table& source, const std::vector<int>& rows, int) {
       Drop(k, source, rows);
     };
-    lists_[static_cast<std::size_t>(k)] = &list;
+    lists_[k] = &list;
   }
   for (int k = 0; k < kPositions; ++k) {
     auto& filter = form.GetCheck(ctl::kFilters, k);
     filter.OnClick = [this] { ListPlayers(); };
-    filters_[static_cast<std::size_t>(k)] = &filter;
+    filters_[k] = &filter;
   }
   protect_.OnClick = [this] { ListPlayers(); };
   for (int b = 0; b < ctl::kMoveCount; ++b)
@@ -74,7 +74,7 @@ Roster::Roster(app::Session& session, ui::Form& form, ui::Toolkit& toolkit)
     if (key == ui::kKeyEnter) NameEnter();
   };
   for (int k = 0; k < league::kSkillCount; ++k) {
-    auto& box = *panel_.Skills[static_cast<std::size_t>(k)];
+    auto& box = *panel_.Skills[k];
     box.OnKeyPress = [this, k](int key) {
       if (key == ui::kKeyEnter) RatingEnter(k);
     };
@@ -91,7 +91,7 @@ app::TeamSlot& Roster::Slot() { return session_.TeamSlots[0]; }
 league::PlayerRecord* Roster::Current() {
   const int place = session_.CurrentPlayer;
   if (place < 0 || place >= league::kRosterPlaces) return nullptr;
-  return &Slot().Places[static_cast<std::size_t>(place)];
+  return &Slot().Places[place];
 }
 
 void Roster::Load() {
@@ -134,9 +134,9 @@ std::string Roster::StatusText(const league::PlayerRecord& player, bool marking)
 }
 
 void Roster::AddEntry(int list, int place) {
-  const auto& player = Slot().Places[static_cast<std::size_t>(place)];
+  const auto& player = Slot().Places[place];
   // Positions sort in the order of the game: C, LW, RW, D, G.
-  lists_[static_cast<std::size_t>(list)]->AddRow(
+  lists_[list]->AddRow(
       {std::to_string(player.Number), EntryText(player),
        std::string(league::PositionCode(player.Position)), std::to_string(ratings::Overall(player)),
        StatusText(player, protect_.Value())},
@@ -147,9 +147,9 @@ void Roster::ListPlayers() {
   for (auto* list : lists_) list->Clear();
   counts_ = CountRoster(Slot(), work_);
   for (int i = 0; i < league::kRosterPlaces; ++i) {
-    const auto& player = Slot().Places[static_cast<std::size_t>(i)];
+    const auto& player = Slot().Places[i];
     if (!Listed(player)) continue;
-    const int list = league::Assignment(work_.WorkStatus[static_cast<std::size_t>(i)]);
+    const int list = league::Assignment(work_.WorkStatus[i]);
     // A position without a filter box is never hidden.
     const bool shown = player.Position >= kPositions || filters_[player.Position]->Value();
     if (shown && list <= kGameList) AddEntry(list, i);
@@ -214,8 +214,8 @@ std::vector<int> Roster::MovePlaces(int button, const std::vector<int>& places) 
   std::vector<int> moved;
   int proCount = CountRoster(Slot(), work_).ProCount;
   for (const int place : places) {
-    const auto& player = Slot().Places[static_cast<std::size_t>(place)];
-    auto& status = work_.WorkStatus[static_cast<std::size_t>(place)];
+    const auto& player = Slot().Places[place];
+    auto& status = work_.WorkStatus[place];
     const bool unavailable = league::Injury(player.Status) != 0 || player.Suspension != 0;
     switch (button) {
       case 0:
@@ -257,7 +257,7 @@ std::vector<int> Roster::MovePlaces(int button, const std::vector<int>& places) 
 
 void Roster::Move(int button) {
   static constexpr int kSource[] = {kGameList, kScratchList, kScratchList, kFarmList};
-  const auto places = lists_[static_cast<std::size_t>(kSource[button])]->SelectedData();
+  const auto places = lists_[kSource[button]]->SelectedData();
   BeginChange();
   const auto moved = MovePlaces(button, places);
   rosterChanged_ = true;
@@ -269,7 +269,7 @@ void Roster::Move(int button) {
 void Roster::Drop(int target, ui::Table& source, const std::vector<int>& rows) {
   int from = -1;
   for (int k = 0; k < 3; ++k)
-    if (lists_[static_cast<std::size_t>(k)] == &source) from = k;
+    if (lists_[k] == &source) from = k;
   if (from < 0 || from == target || rows.empty()) return;
   std::vector<int> places;
   for (const int row : rows) places.push_back(source.RowData(row));
@@ -337,9 +337,9 @@ void Roster::CommitFailed(const std::string& reason) {
 }
 
 void Roster::CleanLineGrid() {
-  auto& team = session_.Teams[static_cast<std::size_t>(session_.CurrentTeam)];
+  auto& team = session_.Teams[session_.CurrentTeam];
   for (int i = 0; i < league::kRosterPlaces; ++i) {
-    if (Slot().Places[static_cast<std::size_t>(i)].Status >= league::kFitDressed) continue;
+    if (Slot().Places[i].Status >= league::kFitDressed) continue;
     for (int row = 0; row < league::LineGrid::kRows; ++row) {
       const int columns = row < 12 ? league::LineGrid::kColumns : 3;
       for (int column = 0; column < columns; ++column)
@@ -356,7 +356,7 @@ void Roster::Unload() {
 }
 
 void Roster::ClickEntry(int list) {
-  auto& box = *lists_[static_cast<std::size_t>(list)];
+  auto& box = *lists_[list];
   const int index = box.CurrentRow();
   if (index < 0) return;
   session_.CurrentPlayer = box.RowData(index);
@@ -365,7 +365,7 @@ void Roster::ClickEntry(int list) {
 
 void Roster::ShowPlayer(int place) {
   if (place < 0 || place >= league::kRosterPlaces) return;
-  const auto& player = Slot().Places[static_cast<std::size_t>(place)];
+  const auto& player = Slot().Places[place];
   if (player.IsEmpty()) return;
   playerShown_ = true;
   panel_.Show(player);
@@ -377,9 +377,8 @@ void Roster::ShowPlayer(int place) {
 void Roster::RatingEnter(int skill) {
   auto* player = playerShown_ ? Current() : nullptr;
   if (!player) return;
-  const double value = LeadingNumber(panel_.Skills[static_cast<std::size_t>(skill)]->Text());
-  if (value >= 15 && value < 100)
-    player->Skills[static_cast<std::size_t>(skill)] = static_cast<league::Byte>(value);
+  const double value = LeadingNumber(panel_.Skills[skill]->Text());
+  if (value >= 15 && value < 100) player->Skills[skill] = static_cast<league::Byte>(value);
   panel_.Overall.SetText(std::to_string(ratings::Overall(*player)));
 }
 
@@ -419,7 +418,7 @@ void Roster::DoubleClickEntry(int list) {
   rosterChanged_ = true;
   EndChange();
   ShowCounts();
-  auto& box = *lists_[static_cast<std::size_t>(list)];
+  auto& box = *lists_[list];
   const int index = box.CurrentRow();
   if (index < 0) return;
   box.SetCell(index, kNameColumn,

@@ -91,8 +91,7 @@ void QtMainForm::BuildMenus() {
   // The league administration's items stay in their places, hidden at start-up.
   // The recent leagues take their captions from the window class; hidden until then.
   std::array<std::string, app::kRecentLeagues> recent;
-  for (int k = 0; k < app::kRecentLeagues; ++k)
-    recent[static_cast<std::size_t>(k)] = ui::ControlName(ctl::kMenuRecent, k);
+  for (int k = 0; k < app::kRecentLeagues; ++k) recent[k] = ui::ControlName(ctl::kMenuRecent, k);
   static_assert(app::kRecentLeagues == 5);
   QMenu* file = addMenu(ctl::kMenuFile, "&File",
                         {{ctl::kMenuLoad, "&Load", "Ctrl+L"},
@@ -142,8 +141,7 @@ void QtMainForm::BuildControls(QWidget* area) {
   for (int c = 0; c < 2; ++c) {
     const int x = c == 0 ? 36 : 328;
     QLabel* conference =
-        controls_->AddLabel(area, ctl::kConferenceNames[static_cast<std::size_t>(c)], -1,
-                            QRect(x, 82, 256, 26), {}, {});
+        controls_->AddLabel(area, ctl::kConferenceNames[c], -1, QRect(x, 82, 256, 26), {}, {});
     QFont font = conference->font();
     font.setPointSize(13);
     font.setBold(true);
