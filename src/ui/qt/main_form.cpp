@@ -53,7 +53,7 @@ QtMainForm::QtMainForm(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                               Qt::MSWindowsFixedSizeDialogHint),
-      controls_(std::make_unique<ControlSet>(this)) {
+      ControlForm(this) {
   setObjectName("Main");
   setWindowTitle(app::kAppTitle);
   auto* area = new BackdropArea(this);
@@ -73,7 +73,7 @@ void QtMainForm::BuildMenus() {
                            std::initializer_list<Item> items) {
     QMenu* menu = bar->addMenu(QString::fromUtf8(caption));
     menu->setObjectName(Text(name) + "Menu");
-    controls_->AddMenu(name, menu->menuAction());
+    Controls().AddMenu(name, menu->menuAction());
     for (const Item& item : items) {
       if (item.name.empty()) {
         menu->addSeparator();
@@ -84,7 +84,7 @@ void QtMainForm::BuildMenus() {
         action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
         action->setShortcutContext(Qt::WindowShortcut);
       }
-      controls_->AddMenu(item.name, action);
+      Controls().AddMenu(item.name, action);
     }
     return menu;
   };
@@ -130,7 +130,7 @@ void QtMainForm::BuildMenus() {
 }
 
 void QtMainForm::BuildControls(QWidget* area) {
-  QLabel* league = controls_->AddLabel(area, ctl::kLeagueName, -1, QRect(20, 18, 580, 46), {}, {});
+  QLabel* league = Controls().AddLabel(area, ctl::kLeagueName, -1, QRect(20, 18, 580, 46), {}, {});
   QFont big = league->font();
   big.setPointSize(22);
   big.setBold(true);
@@ -141,18 +141,18 @@ void QtMainForm::BuildControls(QWidget* area) {
   for (int c = 0; c < 2; ++c) {
     const int x = c == 0 ? 36 : 328;
     QLabel* conference =
-        controls_->AddLabel(area, ctl::kConferenceNames[c], -1, QRect(x, 82, 256, 26), {}, {});
+        Controls().AddLabel(area, ctl::kConferenceNames[c], -1, QRect(x, 82, 256, 26), {}, {});
     QFont font = conference->font();
     font.setPointSize(13);
     font.setBold(true);
     conference->setFont(font);
     conference->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    QListWidget* divisions = controls_->AddList(
+    QListWidget* divisions = Controls().AddList(
         area, ctl::kDivisions, c, QRect(x, 112, 256, 90),
         c == 0 ? "Divisions of the first conference" : "Divisions of the second conference");
     QListWidget* teams =
-        controls_->AddList(area, ctl::kTeams, c, QRect(x, 214, 256, 196),
+        Controls().AddList(area, ctl::kTeams, c, QRect(x, 214, 256, 196),
                            c == 0 ? "Teams of the selected division, first conference"
                                   : "Teams of the selected division, second conference");
     for (QListWidget* list : {divisions, teams}) {
@@ -170,7 +170,7 @@ void QtMainForm::BuildControls(QWidget* area) {
 
   // The status line: the team the commands act on, shown or not in the lists.
   QLabel* status =
-      controls_->AddLabel(area, ctl::kCurrentTeam, -1, QRect(36, 428, 548, 28), {}, {});
+      Controls().AddLabel(area, ctl::kCurrentTeam, -1, QRect(36, 428, 548, 28), {}, {});
   QFont statusFont = status->font();
   statusFont.setPointSize(11);
   status->setFont(statusFont);
@@ -214,16 +214,5 @@ void QtMainForm::closeEvent(QCloseEvent* event) {
   }
   event->accept();
 }
-
-const std::vector<ui::DeclaredControl>& QtMainForm::Built() const { return controls_->Built(); }
-
-ui::Label& QtMainForm::GetLabel(std::string_view n, int i) { return controls_->Label(n, i); }
-ui::ListBox& QtMainForm::GetList(std::string_view n, int i) { return controls_->List(n, i); }
-ui::TextBox& QtMainForm::GetText(std::string_view n, int i) { return controls_->Text(n, i); }
-ui::Button& QtMainForm::GetButton(std::string_view n, int i) { return controls_->Button(n, i); }
-ui::Toggle& QtMainForm::GetCheck(std::string_view n, int i) { return controls_->Check(n, i); }
-ui::Toggle& QtMainForm::GetOption(std::string_view n, int i) { return controls_->Option(n, i); }
-ui::MenuItem& QtMainForm::GetMenu(std::string_view n) { return controls_->Menu(n); }
-ui::Table& QtMainForm::GetTable(std::string_view n, int i) { return controls_->Table(n, i); }
 
 }  // namespace ui::qt

@@ -637,4 +637,17 @@ QtToggle& ControlSet::Option(std::string_view n, int i) {
 QtMenuItem& ControlSet::Menu(std::string_view n) { return Find(menus_, n, -1, "menu item"); }
 QtTable& ControlSet::Table(std::string_view n, int i) { return Find(tables_, n, i, "table"); }
 
+ControlForm::ControlForm(QWidget* owner) : controls_(std::make_unique<ControlSet>(owner)) {}
+ControlForm::~ControlForm() = default;
+
+const std::vector<ui::DeclaredControl>& ControlForm::Built() const { return controls_->Built(); }
+ui::Label& ControlForm::GetLabel(std::string_view n, int i) { return controls_->Label(n, i); }
+ui::ListBox& ControlForm::GetList(std::string_view n, int i) { return controls_->List(n, i); }
+ui::TextBox& ControlForm::GetText(std::string_view n, int i) { return controls_->Text(n, i); }
+ui::Button& ControlForm::GetButton(std::string_view n, int i) { return controls_->Button(n, i); }
+ui::Toggle& ControlForm::GetCheck(std::string_view n, int i) { return controls_->Check(n, i); }
+ui::Toggle& ControlForm::GetOption(std::string_view n, int i) { return controls_->Option(n, i); }
+ui::MenuItem& ControlForm::GetMenu(std::string_view n) { return controls_->Menu(n); }
+ui::Table& ControlForm::GetTable(std::string_view n, int i) { return controls_->Table(n, i); }
+
 }  // namespace ui::qt

@@ -269,4 +269,31 @@ class ControlSet {
   std::map<std::string, std::unique_ptr<QtTable>, std::less<>> tables_;
 };
 
+// The control lookups every window of the program shares: its window class
+// finds each control by name among those its form built.
+class ControlForm : public ui::Form {
+ public:
+  ui::Label& GetLabel(std::string_view name, int index = -1) override;
+  ui::ListBox& GetList(std::string_view name, int index = -1) override;
+  ui::TextBox& GetText(std::string_view name, int index = -1) override;
+  ui::Button& GetButton(std::string_view name, int index = -1) override;
+  ui::Toggle& GetCheck(std::string_view name, int index = -1) override;
+  ui::Toggle& GetOption(std::string_view name, int index = -1) override;
+  // A dialog has no menus: asking for one stops the program with its name.
+  ui::MenuItem& GetMenu(std::string_view name) override;
+  ui::Table& GetTable(std::string_view name, int index = -1) override;
+
+  // Every control the form built, for a test against the window's declaration.
+  const std::vector<ui::DeclaredControl>& Built() const;
+
+ protected:
+  // `owner`: the window the controls belong to, fully constructed as a widget.
+  explicit ControlForm(QWidget* owner);
+  ~ControlForm() override;
+  ControlSet& Controls() { return *controls_; }
+
+ private:
+  std::unique_ptr<ControlSet> controls_;
+};
+
 }  // namespace ui::qt

@@ -16,10 +16,6 @@
 
 namespace ui::qt {
 
-struct QtForm::Controls : ControlSet {
-  using ControlSet::ControlSet;
-};
-
 namespace {
 
 // The content of a scrolling window: the window's own background, at the
@@ -86,7 +82,7 @@ QtForm::QtForm(QWidget* parent, QSize size, Backdrop backdrop)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      controls_(std::make_unique<Controls>(this)),
+      ControlForm(this),
       backdrop_(backdrop) {
   setFixedSize(size);
   setModal(true);
@@ -96,7 +92,7 @@ QtForm::QtForm(QWidget* parent, QSize size, Backdrop backdrop)
 QtForm::QtForm(QWidget* parent, Backdrop backdrop)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      controls_(std::make_unique<Controls>(this)),
+      ControlForm(this),
       backdrop_(backdrop),
       laidOut_(true) {
   setModal(true);
@@ -107,39 +103,39 @@ QtForm::~QtForm() = default;
 
 QLabel* QtForm::AddLabel(std::string_view name, int index, QRect geometry, const QString& text,
                          const QString& accessible) {
-  return controls_->AddLabel(this, name, index, geometry, text, accessible);
+  return Controls().AddLabel(this, name, index, geometry, text, accessible);
 }
 
 QListWidget* QtForm::AddList(std::string_view name, int index, QRect geometry,
                              const QString& accessible) {
-  return controls_->AddList(this, name, index, geometry, accessible);
+  return Controls().AddList(this, name, index, geometry, accessible);
 }
 
 QLineEdit* QtForm::AddText(std::string_view name, int index, QRect geometry,
                            const QString& accessible) {
-  return controls_->AddText(this, name, index, geometry, accessible);
+  return Controls().AddText(this, name, index, geometry, accessible);
 }
 
 QPushButton* QtForm::AddButton(std::string_view name, int index, QRect geometry,
                                const QString& caption, const QString& accessible) {
-  return controls_->AddButton(this, name, index, geometry, caption, accessible);
+  return Controls().AddButton(this, name, index, geometry, caption, accessible);
 }
 
 QAbstractButton* QtForm::AddCheck(std::string_view name, int index, QRect geometry,
                                   const QString& caption, const QString& accessible, bool picture) {
-  return controls_->AddToggle(this, name, index, geometry, caption, accessible, false,
+  return Controls().AddToggle(this, name, index, geometry, caption, accessible, false,
                               picture ? ToggleStyle::Picture : ToggleStyle::Standard);
 }
 
 TableWidget* QtForm::AddTable(std::string_view name, int index, QRect geometry,
                               const QString& accessible) {
-  return controls_->AddTable(this, name, index, geometry, accessible);
+  return Controls().AddTable(this, name, index, geometry, accessible);
 }
 
 QAbstractButton* QtForm::AddOption(std::string_view name, int index, QRect geometry,
                                    const QString& caption, const QString& accessible,
                                    bool picture) {
-  return controls_->AddToggle(this, name, index, geometry, caption, accessible, true,
+  return Controls().AddToggle(this, name, index, geometry, caption, accessible, true,
                               picture ? ToggleStyle::Picture : ToggleStyle::Standard);
 }
 
@@ -165,17 +161,6 @@ void QtForm::reject() {
   }
   Close();
 }
-
-ui::Label& QtForm::GetLabel(std::string_view n, int i) { return controls_->Label(n, i); }
-ui::ListBox& QtForm::GetList(std::string_view n, int i) { return controls_->List(n, i); }
-ui::TextBox& QtForm::GetText(std::string_view n, int i) { return controls_->Text(n, i); }
-ui::Button& QtForm::GetButton(std::string_view n, int i) { return controls_->Button(n, i); }
-ui::Toggle& QtForm::GetCheck(std::string_view n, int i) { return controls_->Check(n, i); }
-ui::Toggle& QtForm::GetOption(std::string_view n, int i) { return controls_->Option(n, i); }
-ui::MenuItem& QtForm::GetMenu(std::string_view n) { return controls_->Menu(n); }
-ui::Table& QtForm::GetTable(std::string_view n, int i) { return controls_->Table(n, i); }
-
-const std::vector<ui::DeclaredControl>& QtForm::Built() const { return controls_->Built(); }
 
 void QtForm::closeEvent(QCloseEvent* event) {
   // The close box: QDialog turns it into reject(), and ignores the event when

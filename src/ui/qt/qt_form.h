@@ -12,24 +12,15 @@
 #include <string_view>
 
 #include "ui/controls.h"
+#include "ui/qt/qt_controls.h"
 #include "ui/ui.h"
-
-class QLabel;
-class QListWidget;
-class QLineEdit;
-class QPushButton;
-class QAbstractButton;
-
-namespace ui::qt {
-class TableWidget;
-}
 
 namespace ui::qt {
 
 // Backgrounds painted in code, one look per window family.
 enum class Backdrop { Rink, Ice, Night };
 
-class QtForm : public QDialog, public ui::Form {
+class QtForm : public QDialog, public ControlForm {
  public:
   // A fixed-size window (no resizing, no minimise or maximise buttons), opened
   // centred on its parent. Where the screen is too small for it, it opens as
@@ -69,22 +60,10 @@ class QtForm : public QDialog, public ui::Form {
   std::string Caption() const override;
   // OnUnload, then the window closes (exec() returns).
   void Close() override;
-  ui::Label& GetLabel(std::string_view name, int index = -1) override;
-  ui::ListBox& GetList(std::string_view name, int index = -1) override;
-  ui::TextBox& GetText(std::string_view name, int index = -1) override;
-  ui::Button& GetButton(std::string_view name, int index = -1) override;
-  ui::Toggle& GetCheck(std::string_view name, int index = -1) override;
-  ui::Toggle& GetOption(std::string_view name, int index = -1) override;
-  // A dialog has no menus: asking for one stops the program with its name.
-  ui::MenuItem& GetMenu(std::string_view name) override;
-  ui::Table& GetTable(std::string_view name, int index = -1) override;
 
   // Escape and the close box end here: OnQueryUnload may keep the window open,
   // else the same way as Close().
   void reject() override;
-
-  // Every control the builder added, for a test against the window's declaration.
-  const std::vector<ui::DeclaredControl>& Built() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -96,8 +75,6 @@ class QtForm : public QDialog, public ui::Form {
   // shows its content, at its own size, in a scrolling area within `room`.
   void ScrollWithin(QSize room);
 
-  struct Controls;
-  std::unique_ptr<Controls> controls_;
   Backdrop backdrop_;
   bool unloading_ = false;
   bool laidOut_ = false, sized_ = false;
