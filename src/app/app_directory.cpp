@@ -5,6 +5,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "app/recent_leagues.h"
 #include "app/working_copies.h"
 
 namespace app {
@@ -96,7 +97,7 @@ league::Result<AppDirectory> PrepareAppDirectory(const Placement& placement, con
   if (auto made = folders.Create(staging); !made) return fail(made);
   if (auto written = writeSample(staging / kSampleLeagueName); !written) return fail(written);
   // The pointer names the league where it will be, so the first start opens it.
-  const std::string pointer = (folder / kSampleLeagueName).string() + "\r\n";
+  const std::string pointer = RecentLeaguesFile((folder / kSampleLeagueName).string(), {});
   if (auto pointed = folders.WriteText(staging / swap::kPointerFile, pointer); !pointed) {
     return fail(pointed);
   }

@@ -59,21 +59,6 @@ std::string WithoutLastCharacters(const std::string& text, int count) {
 
 }  // namespace
 
-std::string PointerFileValue(std::string_view contents) {
-  const auto lineEnd = contents.find_first_of("\r\n");
-  std::string_view line = contents.substr(0, lineEnd);
-  const auto first = line.find_first_not_of(' ');
-  if (first == std::string_view::npos) return "";
-  line.remove_prefix(first);
-  if (line.front() == '"') {
-    line.remove_prefix(1);
-    return std::string(line.substr(0, line.find('"')));
-  }
-  line = line.substr(0, line.find(','));
-  const auto last = line.find_last_not_of(' ');
-  return std::string(line.substr(0, last == std::string_view::npos ? 0 : last + 1));
-}
-
 std::string FindLeagueFile(std::vector<std::string> names) {
   // The original platform lists a folder in name order without regard to case;
   // names that differ only in case (possible here, not there) keep byte order.
@@ -136,9 +121,10 @@ bool Main::StartUp(InstanceLock& lock, const std::function<void()>& showWindow) 
   try {
     form_.SetCaption(kAppTitle);
     for (const std::string_view name : ctl::kAdminMenus) form_.GetMenu(name).SetVisible(false);
-    ShowRecent();
     if (showWindow) showWindow();
     ok = RunStartUp();
+    // Once, whatever the start-up found: the File menu is not seen before.
+    ShowRecent();
   } catch (const std::exception&) {
     ok = false;
   }
@@ -180,7 +166,6 @@ bool Main::RunStartUp() {
   }
   if (!TitleOf(session_.LeagueBase, session_.LeagueTitle)) return false;
   if (!session_.LoadLg(session_.LeagueBase)) return false;
-  ShowRecent();
   RefreshAfterLoad();
   return true;
 }

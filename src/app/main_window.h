@@ -10,14 +10,11 @@
 
 #include "app/instance_lock.h"
 #include "app/main_window_controls.h"
+#include "app/recent_leagues.h"
 #include "app/session.h"
 #include "ui/ui.h"
 
 namespace app {
-
-// The first line of a pointer file's contents: leading and trailing spaces
-// removed, a comma ending the value; a value in double quotes is taken whole.
-std::string PointerFileValue(std::string_view contents);
 
 // The league file name found by the start-up search among `names` (a folder's
 // files): the first "*.lge" in the listing order of the original platform

@@ -17,14 +17,6 @@ fs::path LeagueFileOf(const std::string& base, std::string_view extension) {
   return fs::path(base + std::string(extension));
 }
 
-std::string PointerFileLine(std::string_view base) {
-  const bool cut =
-      base.find(',') != std::string_view::npos ||
-      (!base.empty() && (base.front() == ' ' || base.back() == ' ' || base.front() == '"'));
-  if (!cut || base.find('"') != std::string_view::npos) return std::string(base);
-  return "\"" + std::string(base) + "\"";
-}
-
 Result<std::optional<Bytes>> ReadIfPresent(FileSystem& files, const fs::path& path) {
   auto bytes = files.ReadAll(path);
   if (bytes) return std::optional<Bytes>(std::move(*bytes));

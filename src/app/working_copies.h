@@ -82,13 +82,6 @@ inline constexpr std::array<Pair, 15> kSaveOrder{{
 
 inline constexpr std::string_view kPointerFile = "orb.def";
 
-// The pointer file's line for a league base path (without its line end). The
-// start-up reader cuts a plain line at a comma and trims blanks, so a path
-// that holds a comma, begins or ends with a blank or begins with a quote is
-// written in double quotes, which it takes whole; any other path as it is. A
-// path holding a quote cannot be quoted and is written as it is.
-std::string PointerFileLine(std::string_view base);
-
 // base + extension, the base taken as it is (it carries no extension of its own).
 league::fs::path LeagueFileOf(const std::string& base, std::string_view extension);
 

@@ -256,7 +256,7 @@ TEST(PointerFileLine, IsReadBackWhole) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.base);
-    EXPECT_EQ(app::swap::PointerFileLine(c.base), c.line);
+    EXPECT_EQ(app::PointerFileLine(c.base), c.line);
     if (c.base[0] != '"') {  // a leading quote with quotes inside cannot be carried
       EXPECT_EQ(app::PointerFileValue(std::string(c.line) + "\r\n"), c.base);
     }
