@@ -38,7 +38,8 @@ run: deps
 	cmake --build --preset default -j $(JOBS) --target rinkdesk rinkdesk-sample-league
 	@mkdir -p run
 	@install -m 755 build/bin/rinkdesk run/rinkdesk
-	@ls run/*.lge >/dev/null 2>&1 || build/bin/rinkdesk-sample-league run/Sample
+	@ls run/*.lge >/dev/null 2>&1 || { build/bin/rinkdesk-sample-league run/Sample && \
+	  printf '"%s"\r\n' "$(CURDIR)/run/Sample" > run/orb.def; }
 	run/rinkdesk
 
 # build/package/rinkdesk_<version>_<arch>.deb
