@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QStyleFactory>
 #include <filesystem>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "league/file_system.h"
 #include "sample_league.h"
 #include "ui/qt/first_paint.h"
+#include "ui/qt/font_warm_up.h"
 #include "ui/qt/main_form.h"
 #include "ui/qt/qt_style.h"
 #include "ui/qt/qt_toolkit.h"
@@ -24,14 +24,16 @@ static_assert(app::kVersionMajor == RINKDESK_VERSION_MAJOR &&
               "the About box and the package must give the same version");
 
 int main(int argc, char** argv) {
+  ui::qt::FontWarmUp fonts;
   QApplication application(argc, argv);
+  fonts.Wait();
   QApplication::setApplicationName(app::kAppTitle);
   QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
                                           .arg(app::kVersionMajor)
                                           .arg(app::kVersionMinor)
                                           .arg(app::kVersionRevision));
   QApplication::setDesktopFileName(QStringLiteral(RINKDESK_APP_ID));
-  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  QApplication::setStyle(ui::qt::CreateStyle());
   QApplication::setWindowIcon(ui::qt::AppIcon());
 
   ui::qt::QtMainForm form;

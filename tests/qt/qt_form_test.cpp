@@ -11,7 +11,10 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -289,6 +292,9 @@ TEST(QtBackdrop, CachedPictureShowsWhatPaintingFromScratchShows) {
     }
     for (int window = 0; window < 2; ++window) {
       QtForm form(nullptr, size, backdrop);
+      // The first window is shown, so its picture is painted in the
+      // background before its first paint asks for it.
+      if (window == 0) form.show();
       EXPECT_EQ(form.grab().toImage().convertToFormat(QImage::Format_RGB32), scratch)
           << "backdrop " << static_cast<int>(backdrop) << ", window " << window;
       // A part repainted alone matches the same part of the whole.
@@ -297,6 +303,40 @@ TEST(QtBackdrop, CachedPictureShowsWhatPaintingFromScratchShows) {
                 scratch.copy(part));
     }
   }
+}
+
+// A picture prepared for one size is not shown at another: a widget resized
+// between the preparing and its paint shows the backdrop of its new size.
+TEST(QtBackdrop, AWidgetResizedAfterThePreparingShowsItsNewSize) {
+  QtForm form(nullptr, QSize(240, 130), ui::qt::Backdrop::Night);
+  ui::qt::PrepareBackdrop(&form, ui::qt::Backdrop::Night);
+  const QSize size(260, 150);
+  form.setFixedSize(size);
+  QImage scratch(size, QImage::Format_RGB32);
+  {
+    QPainter painter(&scratch);
+    ui::qt::PaintBackdrop(painter, QRect(QPoint(0, 0), size), ui::qt::Backdrop::Night);
+  }
+  EXPECT_EQ(form.grab().toImage().convertToFormat(QImage::Format_RGB32), scratch);
+}
+
+// The program's style paints the menu bar's overflow chevrons itself (so no
+// image file is read for them) and leaves every other icon to Fusion.
+TEST(QtBackdrop, StylePaintsTheOverflowChevronsAndKeepsFusionsIcons) {
+  std::unique_ptr<QStyle> style(ui::qt::CreateStyle());
+  for (auto which :
+       {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+    const QImage chevrons = style->standardIcon(which).pixmap(16, 16).toImage();
+    ASSERT_EQ(chevrons.size(), QSize(16, 16));
+    int inked = 0;
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 16; ++x) inked += qAlpha(chevrons.pixel(x, y)) > 128 ? 1 : 0;
+    }
+    EXPECT_GT(inked, 10) << which;
+  }
+  std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+  EXPECT_EQ(style->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32).toImage(),
+            fusion->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32).toImage());
 }
 
 // The application icon is built once and offers the sizes window systems use.

@@ -31,6 +31,10 @@ class BackdropArea : public QWidget {
   using QWidget::QWidget;
 
  protected:
+  void showEvent(QShowEvent* event) override {
+    PrepareBackdrop(this, Backdrop::Rink);
+    QWidget::showEvent(event);
+  }
   void paintEvent(QPaintEvent* event) override {
     QPainter painter(this);
     DrawBackdrop(painter, this, event->rect(), Backdrop::Rink);

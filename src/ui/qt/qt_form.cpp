@@ -25,6 +25,10 @@ class Canvas : public QWidget {
   Canvas(Backdrop backdrop) : backdrop_(backdrop) {}
 
  protected:
+  void showEvent(QShowEvent* event) override {
+    PrepareBackdrop(this, backdrop_);
+    QWidget::showEvent(event);
+  }
   void paintEvent(QPaintEvent* event) override {
     QPainter painter(this);
     DrawBackdrop(painter, this, event->rect(), backdrop_);
@@ -256,6 +260,7 @@ void QtForm::showEvent(QShowEvent* event) {
     }
     move(frame.topLeft());
   }
+  if (!scrolls_) PrepareBackdrop(this, backdrop_);
   QDialog::showEvent(event);
 }
 

@@ -1,14 +1,22 @@
 #include "ui/qt/qt_style.h"
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
+#include <QProxyStyle>
 #include <QRadialGradient>
 #include <QRandomGenerator>
+#include <QStyleFactory>
+#include <QThreadPool>
 #include <QWidget>
+#include <chrono>
+#include <future>
+#include <map>
+#include <memory>
 
 #include "ui/qt/qt_form.h"
 
@@ -112,6 +120,55 @@ void PaintBackdrop(QPainter& p, const QRect& area, Backdrop backdrop) {
   p.restore();
 }
 
+namespace {
+
+// Two chevrons pointing right (or down), in the palette's text colour.
+QIcon Chevrons(bool down, const QColor& colour) {
+  QIcon icon;
+  for (int size : {16, 32}) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (down) {
+      p.translate(size, 0);
+      p.rotate(90);
+    }
+    const qreal u = size / 16.0;
+    p.setPen(QPen(colour, 1.5 * u, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (qreal x : {4.0, 9.0}) {
+      p.drawPolyline(
+          QPolygonF{QPointF(x * u, 4 * u), QPointF((x + 3.5) * u, 8 * u), QPointF(x * u, 12 * u)});
+    }
+    p.end();
+    icon.addPixmap(pixmap);
+  }
+  return icon;
+}
+
+// Fusion, with the menu bar's overflow button painted instead of read from an
+// image file: the first image read makes Qt look through every image-format
+// plug-in, and the main window would pay for that before it is shown, for a
+// button that a window as wide as its menus never shows.
+class Style : public QProxyStyle {
+ public:
+  Style() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+  QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                     const QWidget* widget) const override {
+    if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton) {
+      const QPalette palette = widget != nullptr ? widget->palette() : standardPalette();
+      return Chevrons(icon == SP_ToolBarVerticalExtensionButton,
+                      palette.color(QPalette::ButtonText));
+    }
+    return QProxyStyle::standardIcon(icon, option, widget);
+  }
+};
+
+}  // namespace
+
+QStyle* CreateStyle() { return new Style; }
+
 void PaintAppIcon(QPainter& p, qreal s) {
   p.setRenderHint(QPainter::Antialiasing);
   QLinearGradient back(0, 0, 0, s);
@@ -157,22 +214,70 @@ QIcon AppIcon() {
   return icon;
 }
 
-void DrawBackdrop(QPainter& painter, QWidget* widget, const QRect& dirty, Backdrop backdrop) {
+namespace {
+
+QString BackdropKey(Backdrop backdrop, QSize size, qreal ratio) {
+  return QStringLiteral("rinkdesk-backdrop-%1-%2x%3@%4")
+      .arg(static_cast<int>(backdrop))
+      .arg(size.width())
+      .arg(size.height())
+      .arg(ratio);
+}
+
+// Pictures being painted on the thread pool, by key; touched on the GUI
+// thread only.
+std::map<QString, std::shared_future<QImage>>& Pending() {
+  static std::map<QString, std::shared_future<QImage>> pending;
+  return pending;
+}
+
+// Starts painting the picture of `widget`'s backdrop at its present size on
+// the thread pool, unless it is cached or under way. On a pool thread Qt
+// paints large fills in that thread alone; on the GUI thread it would hand
+// their rows out to new pool threads and wait for each.
+void Prepare(QWidget* widget, Backdrop backdrop, const QString& key) {
+  if (QPixmapCache::find(key, nullptr) || Pending().contains(key)) return;
   const QSize size = widget->size();
   const qreal ratio = widget->devicePixelRatioF();
-  const QString key = QStringLiteral("rinkdesk-backdrop-%1-%2x%3@%4")
-                          .arg(static_cast<int>(backdrop))
-                          .arg(size.width())
-                          .arg(size.height())
-                          .arg(ratio);
-  QPixmap picture;
-  if (!QPixmapCache::find(key, &picture)) {
-    picture = QPixmap(size * ratio);
+  auto promise = std::make_shared<std::promise<QImage>>();
+  Pending().emplace(key, promise->get_future().share());
+  QThreadPool::globalInstance()->start([promise, size, ratio, backdrop] {
+    QImage picture(size * ratio, QImage::Format_RGB32);
     picture.setDevicePixelRatio(ratio);
     QPainter p(&picture);
     PaintBackdrop(p, QRect(QPoint(0, 0), size), backdrop);
     p.end();
+    promise->set_value(std::move(picture));
+  });
+}
+
+}  // namespace
+
+void PrepareBackdrop(QWidget* widget, Backdrop backdrop) {
+  Prepare(widget, backdrop, BackdropKey(backdrop, widget->size(), widget->devicePixelRatioF()));
+}
+
+void DrawBackdrop(QPainter& painter, QWidget* widget, const QRect& dirty, Backdrop backdrop) {
+  const QSize size = widget->size();
+  const qreal ratio = widget->devicePixelRatioF();
+  const QString key = BackdropKey(backdrop, size, ratio);
+  QPixmap picture;
+  if (!QPixmapCache::find(key, &picture)) {
+    Prepare(widget, backdrop, key);
+    picture = QPixmap::fromImage(Pending().at(key).get());
     QPixmapCache::insert(key, picture);
+    // A picture prepared for a size the widget left before its paint is kept
+    // too, once ready, rather than held here.
+    for (auto it = Pending().begin(); it != Pending().end();) {
+      if (it->first == key) {
+        it = Pending().erase(it);
+      } else if (it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        QPixmapCache::insert(it->first, QPixmap::fromImage(it->second.get()));
+        it = Pending().erase(it);
+      } else {
+        ++it;
+      }
+    }
   }
   const QRect area = dirty.intersected(QRect(QPoint(0, 0), size));
   painter.drawPixmap(area, picture,

@@ -15,6 +15,7 @@ class QAbstractButton;
 class QLabel;
 class QWidget;
 class QPainter;
+class QStyle;
 
 namespace ui::qt {
 
@@ -25,6 +26,13 @@ void PaintBackdrop(QPainter& painter, const QRect& area, Backdrop backdrop);
 // The part `dirty` of a widget's backdrop, drawn from a picture painted once
 // for each backdrop, size and pixel ratio (windows of one kind share it).
 void DrawBackdrop(QPainter& painter, QWidget* widget, const QRect& dirty, Backdrop backdrop);
+// Starts painting that picture for the widget's present size in the
+// background, so that its first paint finds it ready (a window calls it when
+// it is shown, before its content is filled in).
+void PrepareBackdrop(QWidget* widget, Backdrop backdrop);
+
+// The program's widget style: Fusion, with nothing read from files.
+QStyle* CreateStyle();
 
 // A puck on a face-off circle, in every size the desktop asks for.
 // The drawing is one painting routine: the program's icon, the installed PNG
