@@ -1,10 +1,11 @@
-// Start-up of Rink Desk against a bare Qt Widgets window: each program is run
-// from process start to the first paint of its main window (both end there,
-// through the same hook), alternately, many times; the medians of wall and CPU
-// time (user + system of the process) and their ratios are printed, for the
-// sample league of 24 and of 50 teams.
+// Start-up of Rink Desk against two baselines, a bare Qt Widgets window and a
+// plainly built window furnished like ours: each program is run from process
+// start to the first paint of its main window (all end there, through the same
+// hook), in turn, many times; the medians of wall and CPU time (user + system
+// of the process) and their ratios are printed, for the sample league of 24 and
+// of 50 teams.
 //
-//   rinkdesk-startup-bench [--pairs N]
+//   rinkdesk-startup-bench [--rounds N]
 //
 // The programs are looked for beside this one. The display is whatever the
 // environment gives (make bench runs it under Xvfb when there is none).
@@ -49,9 +50,17 @@ double Ms(const timeval& t) {
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
 }
 
-bool RunOnce(const fs::path& program, const std::vector<char*>& env, Sample& out) {
-  const std::string path = program.string();
-  char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+// A program to time: its path and its one optional argument.
+struct Program {
+  fs::path Path;
+  std::string Argument;
+};
+
+bool RunOnce(const Program& program, const std::vector<char*>& env, Sample& out) {
+  const std::string path = program.Path.string();
+  std::string argument = program.Argument;
+  char* argv[] = {const_cast<char*>(path.c_str()), argument.empty() ? nullptr : argument.data(),
+                  nullptr};
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;
   if (::posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, env.data()) != 0) return false;
@@ -97,9 +106,9 @@ bool Prepare(const fs::path& folder, const fs::path& program, int teams) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int pairs = 40;
+  int rounds = 40;
   for (int i = 1; i + 1 < argc; i += 2) {
-    if (std::string(argv[i]) == "--pairs") pairs = std::max(1, std::atoi(argv[i + 1]));
+    if (std::string(argv[i]) == "--rounds") rounds = std::max(1, std::atoi(argv[i + 1]));
   }
   std::error_code error;
   const fs::path here = fs::read_symlink("/proc/self/exe", error).parent_path();
@@ -127,10 +136,14 @@ int main(int argc, char** argv) {
   for (std::string& v : variables) env.push_back(v.data());
   env.push_back(nullptr);
 
-  std::printf("Start-up to the first paint of the main window: %d pairs, A and B alternating\n",
-              pairs);
-  std::printf("%-9s %10s %10s %7s %10s %10s %7s\n", "league", "bare wall", "ours wall", "ratio",
-              "bare CPU", "ours CPU", "ratio");
+  std::printf(
+      "Start-up to the first paint of the main window: %d rounds, the three programs in turn\n"
+      "bare: an empty Qt window; furnished: a plain Qt window with the same menus, lists and\n"
+      "text sizes as ours, no league; ours: Rink Desk with the sample league\n",
+      rounds);
+  std::printf("%-9s %7s %7s %7s %9s %9s   %7s %7s %7s %9s %9s\n", "league", "bare", "furn.", "ours",
+              "ours/bare", "ours/furn", "bare", "furn.", "ours", "ours/bare", "ours/furn");
+  std::printf("%-9s %35s ms, wall   %35s ms, CPU\n", "", "", "");
   int failed = 0;
   for (int teams : {24, 50}) {
     const fs::path folder = scratch / ("teams" + std::to_string(teams));
@@ -139,31 +152,37 @@ int main(int argc, char** argv) {
       failed = 1;
       break;
     }
-    const fs::path program = folder / ours.filename();
-    std::vector<double> bareWall, bareCpu, oursWall, oursCpu;
+    const Program programs[] = {{bare, {}}, {bare, "--furnished"}, {folder / ours.filename(), {}}};
+    constexpr int kPrograms = 3;
+    std::vector<double> wall[kPrograms], cpu[kPrograms];
     Sample sample;
     bool ok = true;
     // Warm the caches (and the display server) before anything counts.
     for (int i = 0; i < 3 && ok; ++i) {
-      ok = RunOnce(bare, env, sample) && RunOnce(program, env, sample);
+      for (const Program& program : programs) ok = ok && RunOnce(program, env, sample);
     }
-    for (int i = 0; i < pairs && ok; ++i) {
-      // A B, then B A: neither program always runs right after the other.
-      for (int k = 0; k < 2 && ok; ++k) {
-        const bool bareTurn = (i % 2 == 0) == (k == 0);
-        ok = RunOnce(bareTurn ? bare : program, env, sample);
-        (bareTurn ? bareWall : oursWall).push_back(sample.WallMs);
-        (bareTurn ? bareCpu : oursCpu).push_back(sample.CpuMs);
+    for (int i = 0; i < rounds && ok; ++i) {
+      // Each round starts with another program, so none always runs right
+      // after the same one.
+      for (int k = 0; k < kPrograms && ok; ++k) {
+        const int which = (i + k) % kPrograms;
+        ok = RunOnce(programs[which], env, sample);
+        wall[which].push_back(sample.WallMs);
+        cpu[which].push_back(sample.CpuMs);
       }
     }
     if (!ok) {
       failed = 1;
       break;
     }
-    const double bw = Median(bareWall), ow = Median(oursWall);
-    const double bc = Median(bareCpu), oc = Median(oursCpu);
-    std::printf("%2d teams  %8.1fms %8.1fms %6.2fx %8.1fms %8.1fms %6.2fx\n", teams, bw, ow,
-                ow / bw, bc, oc, oc / bc);
+    double w[kPrograms], c[kPrograms];
+    for (int k = 0; k < kPrograms; ++k) {
+      w[k] = Median(wall[k]);
+      c[k] = Median(cpu[k]);
+    }
+    std::printf("%2d teams  %7.1f %7.1f %7.1f %8.2fx %8.2fx   %7.1f %7.1f %7.1f %8.2fx %8.2fx\n",
+                teams, w[0], w[1], w[2], w[2] / w[0], w[2] / w[1], c[0], c[1], c[2], c[2] / c[0],
+                c[2] / c[1]);
     std::fflush(stdout);
   }
   fs::remove_all(scratch, error);
