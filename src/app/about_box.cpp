@@ -108,15 +108,15 @@ KeyValue GetKeyValue(Registry& registry, RegistryRoot root, const std::string& k
   KeyValue result;
   if (auto value = registry.QueryValue(*key, valueName, kValueCapacity)) {
     result.Found = true;
-    std::string data = std::move(value->Data);
+    const std::string& data = value->Data;
     if (value->Type == kRegistryNumber) {
       std::uint32_t number = 0;
       for (std::size_t i = 0; i < data.size() && i < 4; ++i)
         number |= static_cast<std::uint32_t>(static_cast<unsigned char>(data[i])) << (8 * i);
       result.Value = std::to_string(number);
     } else {
-      if (!data.empty() && data.back() == '\0') data.pop_back();
-      result.Value = std::move(data);
+      const bool terminated = !data.empty() && data.back() == '\0';
+      result.Value.assign(data, 0, data.size() - (terminated ? 1 : 0));
     }
   }
   registry.CloseKey(*key);
