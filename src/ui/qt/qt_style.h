@@ -31,7 +31,8 @@ void DrawBackdrop(QPainter& painter, QWidget* widget, const QRect& dirty, Backdr
 // it is shown, before its content is filled in).
 void PrepareBackdrop(QWidget* widget, Backdrop backdrop);
 
-// The program's widget style: Fusion, with nothing read from files.
+// The program's widget style: Fusion, with the menu bar's overflow chevrons
+// painted rather than read from an image file at start-up.
 QStyle* CreateStyle();
 
 // A puck on a face-off circle, in every size the desktop asks for.
