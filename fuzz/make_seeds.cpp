@@ -68,7 +68,8 @@ void Codecs(const fuzz::Folder& league) {
   Write("codecs", "team", Record(league, ".tms", league::kTeamRecordLength, 1));
   Write("codecs", "player", Record(league, ".ros", league::kPlayerRecordLength));
   Write("codecs", "pool-entry", Record(league, ".drs", league::kPoolEntryLength));
-  Write("codecs", "prospects", Record(league, ".pct", league::kProspectListLength));
+  // The rights a team holds to players off its roster: one .pct record.
+  Write("codecs", "held-rights", Record(league, ".pct", league::kProspectListLength));
   Write("codecs", "farm-team", Record(league, ".frm", league::kFarmTeamRecordLength));
   Write("codecs", "waiver", Record(league, ".wvr", league::kWaiverEntryLength));
   Write("codecs", "playoff", Record(league, ".plf", league::kPlayoffRecordLength));
