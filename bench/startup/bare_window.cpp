@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QWidget>
 #include <cstring>
+#include <memory>
 
 #include "ui/qt/first_paint.h"
 
@@ -74,18 +75,18 @@ void Furnish(QMainWindow& window) {
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  std::unique_ptr<QWidget> window;
   if (argc > 1 && std::strcmp(argv[1], "--furnished") == 0) {
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Furnished window"));
-    Furnish(window);
-    ui::qt::ExitAfterFirstPaintIfAsked(&window);
-    window.show();
-    return application.exec();
+    auto furnished = std::make_unique<QMainWindow>();
+    furnished->setWindowTitle(QStringLiteral("Furnished window"));
+    Furnish(*furnished);
+    window = std::move(furnished);
+  } else {
+    window = std::make_unique<QWidget>();
+    window->setWindowTitle(QStringLiteral("Bare window"));
+    window->resize(620, 462);
   }
-  QWidget window;
-  window.setWindowTitle(QStringLiteral("Bare window"));
-  window.resize(620, 462);
-  ui::qt::ExitAfterFirstPaintIfAsked(&window);
-  window.show();
+  ui::qt::ExitAfterFirstPaintIfAsked(window.get());
+  window->show();
   return application.exec();
 }

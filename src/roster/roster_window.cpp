@@ -268,7 +268,7 @@ void Roster::Move(int button) {
 
 void Roster::Drop(int target, ui::Table& source, const std::vector<int>& rows) {
   int from = -1;
-  for (int k = 0; k < 3; ++k)
+  for (int k = 0; k < ctl::kListCount; ++k)
     if (lists_[k] == &source) from = k;
   if (from < 0 || from == target || rows.empty()) return;
   std::vector<int> places;

@@ -26,21 +26,6 @@ namespace {
 
 constexpr QSize kArea(620, 468);
 
-class BackdropArea : public QWidget {
- public:
-  using QWidget::QWidget;
-
- protected:
-  void showEvent(QShowEvent* event) override {
-    PrepareBackdrop(this, Backdrop::Rink);
-    QWidget::showEvent(event);
-  }
-  void paintEvent(QPaintEvent* event) override {
-    QPainter painter(this);
-    DrawBackdrop(painter, this, event->rect(), Backdrop::Rink);
-  }
-};
-
 QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -60,7 +45,7 @@ QtMainForm::QtMainForm(QWidget* parent)
       ControlForm(this) {
   setObjectName("Main");
   setWindowTitle(app::kAppTitle);
-  auto* area = new BackdropArea(this);
+  auto* area = new BackdropWidget(Backdrop::Rink, this);
   area->setObjectName("MainArea");
   area->setFixedSize(kArea);
   setCentralWidget(area);

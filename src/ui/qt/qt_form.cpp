@@ -18,26 +18,6 @@ namespace ui::qt {
 
 namespace {
 
-// The content of a scrolling window: the window's own background, at the
-// window's own size, so that it looks the same as when it fits.
-class Canvas : public QWidget {
- public:
-  Canvas(Backdrop backdrop) : backdrop_(backdrop) {}
-
- protected:
-  void showEvent(QShowEvent* event) override {
-    PrepareBackdrop(this, backdrop_);
-    QWidget::showEvent(event);
-  }
-  void paintEvent(QPaintEvent* event) override {
-    QPainter painter(this);
-    DrawBackdrop(painter, this, event->rect(), backdrop_);
-  }
-
- private:
-  Backdrop backdrop_;
-};
-
 // Room shown around a control scrolled into view: its caption beside or above it.
 constexpr QSize kFocusRoom(48, 32);
 
@@ -180,7 +160,9 @@ void QtForm::paintEvent(QPaintEvent* event) {
 void QtForm::ScrollWithin(QSize room) {
   scrolls_ = true;
   const QSize natural = size();
-  auto* canvas = new Canvas(backdrop_);
+  // The content: the window's own background at the window's own size, so
+  // that it looks the same as when it fits.
+  auto* canvas = new BackdropWidget(backdrop_);
   canvas->setObjectName("qt_canvas");
   // Reparenting loses the focus and the Tab order the builder set: keep both.
   QWidget* focused = focusWidget();
@@ -228,35 +210,34 @@ void QtForm::ScrollWithin(QSize room) {
 
 void QtForm::showEvent(QShowEvent* event) {
   unloading_ = false;
+  const QScreen* screen = this->screen();
+  const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
+  // The screen less room for a frame and a title.
+  const QSize room = available.size() - kFrameRoom;
   if (laidOut_ && !sized_) {
-    // The first time: the layout's size, within the screen less room for a frame.
+    // The first time: the layout's size, within the screen.
     sized_ = true;
     QSize wanted = sizeHint().expandedTo(minimumSizeHint());
-    if (QScreen* screen = this->screen()) {
-      const QSize room = screen->availableGeometry().size() - kFrameRoom;
-      wanted = wanted.boundedTo(room).expandedTo(minimumSizeHint());
-    }
+    if (screen != nullptr) wanted = wanted.boundedTo(room).expandedTo(minimumSizeHint());
     resize(wanted);
-  } else if (!laidOut_ && !scrolls_) {
-    if (QScreen* screen = this->screen()) {
-      const QSize room = screen->availableGeometry().size() - kFrameRoom;
-      if (width() > room.width() || height() > room.height()) ScrollWithin(room);
-    }
+  } else if (!laidOut_ && !scrolls_ && screen != nullptr) {
+    if (width() > room.width() || height() > room.height()) ScrollWithin(room);
   }
   QRect area;
   if (QWidget* owner = parentWidget()) {
     area = owner->window()->frameGeometry();
-  } else if (QScreen* screen = this->screen()) {
-    area = screen->availableGeometry();
+  } else {
+    area = available;
   }
   if (area.isValid()) {
     QRect frame = frameGeometry();
     frame.moveCenter(area.center());
     // A window larger than its parent still stays on the screen.
-    if (QScreen* screen = this->screen()) {
-      const QRect room = screen->availableGeometry();
-      frame.moveLeft(std::max(room.left(), std::min(frame.left(), room.right() - frame.width())));
-      frame.moveTop(std::max(room.top(), std::min(frame.top(), room.bottom() - frame.height())));
+    if (screen != nullptr) {
+      frame.moveLeft(
+          std::max(available.left(), std::min(frame.left(), available.right() - frame.width())));
+      frame.moveTop(
+          std::max(available.top(), std::min(frame.top(), available.bottom() - frame.height())));
     }
     move(frame.topLeft());
   }

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
@@ -231,14 +232,13 @@ std::map<QString, std::shared_future<QImage>>& Pending() {
   return pending;
 }
 
-// Starts painting the picture of `widget`'s backdrop at its present size on
-// the thread pool, unless it is cached or under way. On a pool thread Qt
-// paints large fills in that thread alone; on the GUI thread it would hand
+// Starts painting the picture of a backdrop at `size` and `ratio` on the thread
+// pool, unless it is cached or under way, and gives its key. On a pool thread
+// Qt paints large fills in that thread alone; on the GUI thread it would hand
 // their rows out to new pool threads and wait for each.
-void Prepare(QWidget* widget, Backdrop backdrop, const QString& key) {
-  if (QPixmapCache::find(key, nullptr) || Pending().contains(key)) return;
-  const QSize size = widget->size();
-  const qreal ratio = widget->devicePixelRatioF();
+QString Prepare(Backdrop backdrop, QSize size, qreal ratio) {
+  const QString key = BackdropKey(backdrop, size, ratio);
+  if (QPixmapCache::find(key, nullptr) || Pending().contains(key)) return key;
   auto promise = std::make_shared<std::promise<QImage>>();
   Pending().emplace(key, promise->get_future().share());
   QThreadPool::globalInstance()->start([promise, size, ratio, backdrop] {
@@ -249,21 +249,21 @@ void Prepare(QWidget* widget, Backdrop backdrop, const QString& key) {
     p.end();
     promise->set_value(std::move(picture));
   });
+  return key;
 }
 
 }  // namespace
 
 void PrepareBackdrop(QWidget* widget, Backdrop backdrop) {
-  Prepare(widget, backdrop, BackdropKey(backdrop, widget->size(), widget->devicePixelRatioF()));
+  Prepare(backdrop, widget->size(), widget->devicePixelRatioF());
 }
 
 void DrawBackdrop(QPainter& painter, QWidget* widget, const QRect& dirty, Backdrop backdrop) {
   const QSize size = widget->size();
   const qreal ratio = widget->devicePixelRatioF();
-  const QString key = BackdropKey(backdrop, size, ratio);
+  const QString key = Prepare(backdrop, size, ratio);
   QPixmap picture;
   if (!QPixmapCache::find(key, &picture)) {
-    Prepare(widget, backdrop, key);
     picture = QPixmap::fromImage(Pending().at(key).get());
     QPixmapCache::insert(key, picture);
     // A picture prepared for a size the widget left before its paint is kept
@@ -282,6 +282,16 @@ void DrawBackdrop(QPainter& painter, QWidget* widget, const QRect& dirty, Backdr
   const QRect area = dirty.intersected(QRect(QPoint(0, 0), size));
   painter.drawPixmap(area, picture,
                      QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+}
+
+void BackdropWidget::showEvent(QShowEvent* event) {
+  PrepareBackdrop(this, backdrop_);
+  QWidget::showEvent(event);
+}
+
+void BackdropWidget::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  DrawBackdrop(painter, this, event->rect(), backdrop_);
 }
 
 QColor ToColor(ui::Rgb rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }

@@ -7,13 +7,13 @@
 #include <QPixmap>
 #include <QRect>
 #include <QString>
+#include <QWidget>
 #include <string>
 
 #include "ui/ui.h"
 
 class QAbstractButton;
 class QLabel;
-class QWidget;
 class QPainter;
 class QStyle;
 
@@ -30,6 +30,21 @@ void DrawBackdrop(QPainter& painter, QWidget* widget, const QRect& dirty, Backdr
 // background, so that its first paint finds it ready (a window calls it when
 // it is shown, before its content is filled in).
 void PrepareBackdrop(QWidget* widget, Backdrop backdrop);
+
+// A plain widget showing a backdrop: its picture is started when it is shown
+// and drawn from the cache when it is painted.
+class BackdropWidget : public QWidget {
+ public:
+  explicit BackdropWidget(Backdrop backdrop, QWidget* parent = nullptr)
+      : QWidget(parent), backdrop_(backdrop) {}
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Backdrop backdrop_;
+};
 
 // The program's widget style: Fusion, with the menu bar's overflow chevrons
 // painted rather than read from an image file at start-up.
