@@ -99,6 +99,7 @@ void Session::ForgetLeague() {
   Teams = {};
   FarmTeams = {};
   Playoff = {};
+  Fingerprints.Clear();
   TeamSlots = {};
   CurrentTeam = 0;
   CurrentPlayer = 0;
@@ -125,6 +126,7 @@ struct LeagueRead {
   league::PlayoffRecord Playoff{};
   bool PlayoffsOn = false;
   bool HasPlayoffs = false;
+  LeagueFingerprints Fingerprints;
 
   const std::optional<Bytes>& Content(std::string_view extension) const {
     return std::find_if(Sources.begin(), Sources.end(),
@@ -149,7 +151,11 @@ Result<LeagueRead> ReadLeague(const Session& session, const std::string& base) {
   FileSystem& files = session.Files;
   LeagueRead read;
 
+  // Each file is looked at before it is read: a write during the read then
+  // shows as a change at the next check.
   const fs::path lge = file(".lge");
+  auto lgeSeen = files.Inspect(lge);
+  if (!lgeSeen) return lgeSeen.TakeError();
   auto lgeBytes = files.ReadAll(lge);  // says why when it is missing or a folder
   if (!lgeBytes) return lgeBytes.TakeError();
   auto decoded = league::DecodeLeague(*lgeBytes);
@@ -163,13 +169,18 @@ Result<LeagueRead> ReadLeague(const Session& session, const std::string& base) {
   }
   read.Sources.push_back({".frm", session.SwapFile(swap::kFarms), std::nullopt});
   for (auto& source : read.Sources) {
+    const fs::path path = file(source.Extension);
     if (source.Extension == ".lge") {
       source.Content = std::move(*lgeBytes);
+      read.Fingerprints.Record(path, *lgeSeen, source.Content);
       continue;
     }
-    auto bytes = swap::ReadIfPresent(files, file(source.Extension));
+    auto seen = files.Inspect(path);
+    if (!seen) return seen.TakeError();
+    auto bytes = swap::ReadIfPresent(files, path);
     if (!bytes) return bytes.TakeError();
     source.Content = std::move(*bytes);
+    read.Fingerprints.Record(path, *seen, source.Content);
   }
 
   if (const auto& bytes = read.Content(".frm")) {
@@ -180,9 +191,12 @@ Result<LeagueRead> ReadLeague(const Session& session, const std::string& base) {
   const fs::path plf = file(".plf");
   read.HasPlayoffs = league::FileExists(files, plf);
   if (read.PlayoffsOn && read.HasPlayoffs) {
+    auto seen = files.Inspect(plf);
+    if (!seen) return seen.TakeError();
     auto bytes = files.ReadAll(plf);
     if (!bytes) return bytes.TakeError();
     read.Playoff = league::DecodePlayoff(*bytes);
+    read.Fingerprints.Record(plf, *seen, *bytes);
   }
   if (const auto& bytes = read.Content(".tms")) {
     DecodeEach(*bytes, league::kTeamRecordLength, teamCount, league::DecodeTeam, *read.Teams);
@@ -196,7 +210,7 @@ Result<LeagueRead> ReadLeague(const Session& session, const std::string& base) {
 // The working copies are written directly, not through temporary files: a
 // load that fails leaves no league loaded, and the next load writes every copy
 // again.
-Status WriteWorkingCopies(FileSystem& files, const LeagueRead& read, const std::string& base) {
+Status WriteWorkingCopies(FileSystem& files, LeagueRead& read, const std::string& base) {
   for (const auto& source : read.Sources) {
     if (source.Content) {
       if (Status written = files.WriteDirect(source.Copy, *source.Content); !written)
@@ -207,13 +221,18 @@ Status WriteWorkingCopies(FileSystem& files, const LeagueRead& read, const std::
   }
   // Reading a missing teams file, or a missing playoff file during the
   // playoffs, leaves an empty one behind in the league folder.
+  const auto create = [&files, &read](const fs::path& path) -> Status {
+    if (auto created = files.Open(path); !created) return created.TakeError();
+    auto seen = files.Inspect(path);
+    if (!seen) return seen.TakeError();
+    read.Fingerprints.Record(path, *seen, Bytes{});
+    return {};
+  };
   if (!read.Content(".tms")) {
-    if (auto created = files.Open(swap::LeagueFileOf(base, ".tms")); !created)
-      return created.TakeError();
+    if (Status created = create(swap::LeagueFileOf(base, ".tms")); !created) return created;
   }
   if (read.PlayoffsOn && !read.HasPlayoffs) {
-    if (auto created = files.Open(swap::LeagueFileOf(base, ".plf")); !created)
-      return created.TakeError();
+    if (Status created = create(swap::LeagueFileOf(base, ".plf")); !created) return created;
   }
   return {};
 }
@@ -244,6 +263,7 @@ Status Session::LoadLg(const std::string& requested) {
   Teams = *read->Teams;
   FarmTeams = *read->Farms;  // cleared when the league has no farm file
   Playoff = read->Playoff;
+  Fingerprints = std::move(read->Fingerprints);
   TeamSlots = {};
   CurrentPlayer = 0;
   LeagueLoaded = true;
@@ -251,8 +271,41 @@ Status Session::LoadLg(const std::string& requested) {
   return {};
 }
 
-Status Session::SaveLg() {
+Result<std::vector<fs::path>> Session::ChangedOnDisk() {
+  if (!LeagueLoaded) return std::vector<fs::path>{};
+  return Fingerprints.Changed(Files);
+}
+
+Result<std::vector<fs::path>> Session::ChangedUnderSave() {
+  auto changed = ChangedOnDisk();
+  if (!changed) return changed;
+  // The files SaveLg writes: the .lge, every copied-back one, the waivers
+  // while there is a working copy of them, the playoffs while they are on.
+  const auto saved = [this](const fs::path& path) {
+    const std::string extension = path.extension().string();
+    if (extension == ".wvr") return league::FileExists(Files, SwapFile(swap::kWaivers));
+    if (extension == ".plf") return league::IsSet(League.PlayoffsOn);
+    return extension == ".lge" || std::any_of(swap::kSaveOrder.begin(), swap::kSaveOrder.end(),
+                                              [&extension](const swap::Pair& pair) {
+                                                return pair.Extension == extension;
+                                              });
+  };
+  std::erase_if(*changed, [&saved](const fs::path& path) { return !saved(path); });
+  return changed;
+}
+
+Status Session::SaveLg(const std::vector<fs::path>& replacing) {
   if (!LeagueLoaded) return Error{"no league is loaded"};
+  // A league file written by another program since the load (a new sim day
+  // from the commissioner) is never replaced unasked.
+  auto replaced = ChangedUnderSave();
+  if (!replaced) return replaced.TakeError();
+  for (const fs::path& path : *replaced) {
+    if (std::find(replacing.begin(), replacing.end(), path) == replacing.end()) {
+      return Error{"another program changed " + path.string() +
+                   " since the league was loaded; nothing was saved"};
+    }
+  }
   // Until the save is through, the league files may not hold the session's league.
   LeagueChanged = true;
   const int teamCount = League.TeamCount;
@@ -270,11 +323,20 @@ Status Session::SaveLg() {
   // Then every league file in one transaction: the league is wholly the old
   // one or wholly the new one whatever happens on the way.
   league::Transaction save(Files, AppDir);
+  // What each league file holds once the save is through (no hash: removed),
+  // to be fingerprinted then.
+  struct Outcome {
+    fs::path Path;
+    std::uint64_t Size = 0;
+    std::optional<std::uint64_t> Hash;
+  };
+  std::vector<Outcome> outcomes;
   // A league file that already holds its new bytes is left as it is (the
   // mirror rule holds without it), so a save writes and syncs only what changed.
-  const auto change = [this, &save](const fs::path& path, Bytes bytes) -> Status {
+  const auto change = [this, &save, &outcomes](const fs::path& path, Bytes bytes) -> Status {
     auto old = swap::ReadIfPresent(Files, path);
     if (!old) return old.TakeError();
+    outcomes.push_back({path, bytes.size(), HashBytes(bytes)});
     if (!*old || **old != bytes) save.Write(path, std::move(bytes));
     return {};
   };
@@ -288,6 +350,7 @@ Status Session::SaveLg() {
     if (!copy) return copy.TakeError();
     if (!*copy) {
       save.Remove(LeagueFile(pair.Extension));
+      outcomes.push_back({LeagueFile(pair.Extension), 0, std::nullopt});
     } else if (Status changed = change(LeagueFile(pair.Extension), std::move(**copy)); !changed) {
       return changed;
     }
@@ -311,6 +374,13 @@ Status Session::SaveLg() {
 
   if (Status committed = save.Commit(); !committed) return committed;
   LeagueChanged = false;
+  // The league files are now the ones the GM saved. A file that cannot be
+  // looked at has its bytes compared at the next check instead.
+  for (const Outcome& outcome : outcomes) {
+    auto seen = Files.Inspect(outcome.Path);
+    Fingerprints.Record(outcome.Path, seen ? std::optional(*seen) : std::nullopt,
+                        outcome.Hash ? std::optional(outcome.Size) : std::nullopt, outcome.Hash);
+  }
   return {};
 }
 
