@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "league/codecs.h"
+#include "league/league_files.h"
 #include "league/records.h"
 #include "league/text_files.h"
 #include "ratings/ratings.h"
@@ -852,7 +853,8 @@ std::vector<OutFile> Files(const League& lg, std::uint32_t seed) {
   files.push_back({".eml", eml});
 
   // Files of the league administration, carried by the editor: plausible bytes.
-  Bytes dft;  // draft list: 47-byte records starting with a Text(22) name
+  Bytes dft;  // draft list: records starting with a Text(22) name
+  constexpr std::size_t kDraftLength = league::KindOf(".dft").RecordLength;
   for (const std::string& name : lg.Draft) {
     league::Text<22> text;
     text.Store(name);
@@ -860,11 +862,11 @@ std::vector<OutFile> Files(const League& lg, std::uint32_t seed) {
     dft.push_back(static_cast<Byte>(rng.Between(0, 4)));    // position
     dft.push_back(static_cast<Byte>(rng.Between(17, 19)));  // age
     for (int k = 0; k < 13; ++k) dft.push_back(static_cast<Byte>(rng.Between(30, 75)));
-    dft.resize(dft.size() + 10, 0);
+    dft.resize(dft.size() + kDraftLength - 22 - 2 - 13, 0);
   }
   Bytes dpk;  // draft picks: 256 entries of 6 bytes per team
   for (int t = 0; t < n; ++t) {
-    Bytes record(1536, 0);
+    Bytes record(league::KindOf(".dpk").RecordLength, 0);
     for (int e = 0; e < 14; ++e) {
       const auto at = static_cast<std::size_t>(6 * e);
       record[at] = static_cast<Byte>(e / 7);          // season
@@ -927,11 +929,18 @@ league::Status WriteSampleLeague(const std::filesystem::path& base, const Option
                          "\" is not allowed"};
   }
   const League lg = Build(options);
+  const std::vector<OutFile> made = Files(lg, options.Seed);
   league::FileSystem& files = league::RealFileSystem();
-  for (const OutFile& file : Files(lg, options.Seed)) {
+  // Every file of a league, in the league's own list; one it lacks is a gap here.
+  for (const league::LeagueFileKind& kind : league::kLeagueFiles) {
+    const auto file = std::find_if(made.begin(), made.end(), [&kind](const OutFile& f) {
+      return f.Extension == kind.Extension;
+    });
+    if (file == made.end())
+      return league::Error{"sample league: no " + std::string(kind.Extension)};
     std::filesystem::path path = base;
-    path += file.Extension;
-    if (league::Status written = league::WriteReplace(files, path, file.Contents); !written) {
+    path += file->Extension;
+    if (league::Status written = league::WriteReplace(files, path, file->Contents); !written) {
       return written;
     }
   }
