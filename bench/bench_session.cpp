@@ -22,6 +22,7 @@
 
 #include "app/session.h"
 #include "app/working_copies.h"
+#include "league/league_files.h"
 #include "paired.h"
 #include "sample_league.h"
 
@@ -39,10 +40,11 @@ constexpr int kChangedTeam = 7;
 // Every league file a load copies and its working copy.
 std::vector<std::pair<std::string, std::string>> Copies() {
   std::vector<std::pair<std::string, std::string>> copies;
-  for (const app::swap::Pair& pair : app::swap::kLoadOrder) {
-    copies.emplace_back(std::string(pair.Extension), std::string(pair.SwapName));
+  for (const league::LeagueFileKind& kind : league::kLeagueFiles) {
+    if (kind.Load == league::AtLoad::Copied) {
+      copies.emplace_back(std::string(kind.Extension), std::string(kind.WorkingCopy));
+    }
   }
-  copies.emplace_back(".frm", std::string(app::swap::kFarms));
   return copies;
 }
 
