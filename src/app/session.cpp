@@ -151,10 +151,10 @@ Result<LeagueFingerprints> TakeFingerprints(FileSystem& files, const league::Lea
     return {};
   };
   if (!read.Of(".tms")) {
-    if (Status seen = created(swap::LeagueFileOf(base, ".tms")); !seen) return seen;
+    if (Status seen = created(swap::LeagueFileOf(base, ".tms")); !seen) return seen.TakeError();
   }
   if (read.PlayoffsOn && !read.HasPlayoffFile) {
-    if (Status seen = created(plf); !seen) return seen;
+    if (Status seen = created(plf); !seen) return seen.TakeError();
   }
   return prints;
 }
