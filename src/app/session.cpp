@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <utility>
@@ -91,6 +92,9 @@ double Session::Now() const {
 }
 
 void Session::ForgetLeague() {
+  openMark_.reset();
+  ReadOnly = false;
+  OpenElsewhere = false;
   LeagueLoaded = false;
   LeagueBase.clear();
   LeagueTitle.clear();
@@ -133,13 +137,26 @@ struct LeagueRead {
   }
 };
 
+fs::path FolderOfBase(const std::string& base) {
+  const fs::path folder = fs::path(base).parent_path();
+  return folder.empty() ? fs::path(".") : folder;
+}
+
 // A save or a roster keep cut short is completed or cleared before anything is
 // read: the application directory first, since its marks may name staged files
-// in the league folder.
-Status RecoverAround(FileSystem& files, const fs::path& appDir, const std::string& base) {
-  if (Status recovered = league::Recover(files, appDir); !recovered) return recovered;
-  const fs::path folder = fs::path(base).parent_path();
-  return league::Recover(files, folder.empty() ? fs::path(".") : folder);
+// in the league folder. Gives the changes left unfinished that concern this
+// league; those of other leagues wait for their league to be opened.
+Result<std::vector<league::Unfinished>> RecoverAround(FileSystem& files, const fs::path& appDir,
+                                                      const std::string& base,
+                                                      std::chrono::milliseconds wait) {
+  const fs::path folder = FolderOfBase(base);
+  auto left = league::RecoverFolders(files, {appDir, folder}, wait);
+  if (!left) return left.TakeError();
+  std::vector<league::Unfinished> concerning;
+  for (const auto& unfinished : *left) {
+    if (unfinished.Concerns(folder)) concerning.push_back(unfinished);
+  }
+  return concerning;
 }
 
 // Every league file the load copies is read once; a file that cannot be read
@@ -224,35 +241,65 @@ Status WriteWorkingCopies(FileSystem& files, const LeagueRead& read, const std::
 // first working copy is replaced a failure leaves the previous league as it
 // was. After that a failure leaves no league at all, since the working copies
 // would otherwise hold two leagues at once.
-Status Session::LoadLg(const std::string& requested) {
+Status Session::LoadLg(const std::string& requested, LoadMode mode) {
   const std::string base = requested;  // the caller may pass LeagueBase itself
-  if (Status recovered = RecoverAround(Files, AppDir, base); !recovered) return recovered;
-  auto read = ReadLeague(*this, base);
-  if (!read) return read.TakeError();
+  UnfinishedSave.clear();
+  auto left = RecoverAround(Files, AppDir, base, LockWait);
+  if (!left) return left.TakeError();
+  if (!left->empty() && mode == LoadMode::Normal) {
+    UnfinishedSave = left->front().Reason;
+    return Error{"This league has an unfinished save that cannot be completed: " + UnfinishedSave};
+  }
+  // A league file larger than memory (or memory short for another reason)
+  // fails the load like any unreadable file.
+  std::optional<Result<LeagueRead>> read;
+  try {
+    // Read under the folder's lock: another program's save is not read half done.
+    auto lock = league::LockFolder(Files, FolderOfBase(base), LockWait);
+    if (!lock) return lock.TakeError();
+    read.emplace(ReadLeague(*this, base));
+  } catch (const std::bad_alloc&) {
+    return Error{"there is not enough memory to read " + base};
+  }
+  if (!*read) return read->TakeError();
 
   // From here on the working copies change.
   auto fail = [this](Status status) {
     ForgetLeague();
     return status;
   };
-  if (Status written = WriteWorkingCopies(Files, *read, base); !written) return fail(written);
-  if (Status pointed = WritePointer(base); !pointed) return fail(pointed);
+  try {
+    if (Status written = WriteWorkingCopies(Files, **read, base); !written) return fail(written);
+    if (Status pointed = WritePointer(base); !pointed) return fail(pointed);
+  } catch (const std::bad_alloc&) {
+    return fail(Error{"there is not enough memory to load " + base});
+  }
 
   LeagueBase = base;
   LeagueTitle = fs::path(base).filename().string();
-  League = read->League;
-  Teams = *read->Teams;
-  FarmTeams = *read->Farms;  // cleared when the league has no farm file
-  Playoff = read->Playoff;
+  League = (*read)->League;
+  Teams = *(*read)->Teams;
+  FarmTeams = *(*read)->Farms;  // cleared when the league has no farm file
+  Playoff = (*read)->Playoff;
   TeamSlots = {};
   CurrentPlayer = 0;
   LeagueLoaded = true;
   LeagueChanged = false;
+  ReadOnly = mode == LoadMode::ReadOnly;
+  // Another program that has this league open is found before this one's mark is set.
+  openMark_.reset();
+  auto mark = Files.MarkOpen(swap::LeagueFileOf(base, ".lge"));
+  OpenElsewhere = mark && mark->OthersToo;
+  if (mark) openMark_ = std::move(mark->Lock);
   return {};
 }
 
 Status Session::SaveLg() {
   if (!LeagueLoaded) return Error{"no league is loaded"};
+  if (ReadOnly) {
+    return Error{
+        "the league was loaded read-only, since an earlier save of it cannot be completed"};
+  }
   // Until the save is through, the league files may not hold the session's league.
   LeagueChanged = true;
   const int teamCount = League.TeamCount;
@@ -270,6 +317,7 @@ Status Session::SaveLg() {
   // Then every league file in one transaction: the league is wholly the old
   // one or wholly the new one whatever happens on the way.
   league::Transaction save(Files, AppDir);
+  save.SetLockWait(LockWait);
   // A league file that already holds its new bytes is left as it is (the
   // mirror rule holds without it), so a save writes and syncs only what changed.
   const auto change = [this, &save](const fs::path& path, Bytes bytes) -> Status {
