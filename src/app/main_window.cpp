@@ -139,9 +139,11 @@ bool Main::StartUp(InstanceLock& lock, const std::function<void()>& showWindow) 
 bool Main::RunStartUp() {
   session_.League = DefaultLeague();
   // A change cut short by a kill or a power cut is completed before anything is
-  // read. One that cannot be completed stays, and is told of when its league is
-  // opened: it must not keep the program from starting.
-  (void)league::Recover(session_.Files, session_.AppDir);
+  // read: by LoadLg, which recovers the application directory and the league's
+  // folder first, or below when there is no league to load. The pointer file,
+  // read before, is only ever replaced whole by a rename. A change that cannot
+  // be completed stays, and is told of when its league is opened: it never keeps
+  // the program from starting.
 
   const std::filesystem::path pointer = session_.AppDir / swap::kPointerFile;
   const bool hasPointer = league::FileExists(session_.Files, pointer);
@@ -158,6 +160,7 @@ bool Main::RunStartUp() {
                     kLoadTitle, ui::Icon::Critical, ui::Buttons::Ok);
     const std::string found = FindLeagueFile(session_.Files.List(session_.AppDir));
     if (found.empty()) {
+      (void)league::Recover(session_.Files, session_.AppDir);
       toolkit_.MsgBox("Searching " + session_.AppDir.string() +
                           " did not reveal any league files.\nYou must load new league files "
                           "using the File|Load menu.",

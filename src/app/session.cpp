@@ -28,17 +28,6 @@ namespace {
 
 constexpr std::size_t kPlaces = static_cast<std::size_t>(league::kRosterPlaces);
 
-// The records of one team count, decoded from the start of a per-team file.
-template <class Record, class Decode>
-void DecodeEach(ByteSpan bytes, std::size_t length, int count, Decode decode,
-                std::array<Record, league::kMaxTeams>& out) {
-  for (int t = 0; t < count; ++t) {
-    const std::size_t at = static_cast<std::size_t>(t) * length;
-    out[t] = at < bytes.size() ? decode(bytes.subspan(at, std::min(length, bytes.size() - at)))
-                               : decode(ByteSpan{});
-  }
-}
-
 template <class Record>
 Bytes EncodeEach(const std::array<Record, league::kMaxTeams>& records, int count,
                  std::size_t length) {
@@ -110,33 +99,6 @@ void Session::ForgetLeague() {
 
 namespace {
 
-// Everything a load reads from the league's own files, before any working copy
-// changes: each copied file's bytes (written to its working copy from memory)
-// and the records decoded from them.
-struct LeagueRead {
-  struct Source {
-    std::string_view Extension;
-    fs::path Copy;
-    std::optional<Bytes> Content;  // none: the league has no such file
-  };
-  league::LeagueRecord League;
-  std::vector<Source> Sources;
-  // The loaded records are large; keep them off the stack.
-  std::unique_ptr<std::array<league::TeamRecord, league::kMaxTeams>> Teams =
-      std::make_unique<std::array<league::TeamRecord, league::kMaxTeams>>();
-  std::unique_ptr<std::array<league::FarmTeamRecord, league::kMaxTeams>> Farms =
-      std::make_unique<std::array<league::FarmTeamRecord, league::kMaxTeams>>();
-  league::PlayoffRecord Playoff{};
-  bool PlayoffsOn = false;
-  bool HasPlayoffs = false;
-
-  const std::optional<Bytes>& Content(std::string_view extension) const {
-    return std::find_if(Sources.begin(), Sources.end(),
-                        [extension](const Source& s) { return s.Extension == extension; })
-        ->Content;
-  }
-};
-
 fs::path FolderOfBase(const std::string& base) {
   const fs::path folder = fs::path(base).parent_path();
   return folder.empty() ? fs::path(".") : folder;
@@ -150,7 +112,12 @@ Result<std::vector<league::Unfinished>> RecoverAround(FileSystem& files, const f
                                                       const std::string& base,
                                                       std::chrono::milliseconds wait) {
   const fs::path folder = FolderOfBase(base);
-  auto left = league::RecoverFolders(files, {appDir, folder}, wait);
+  std::vector<fs::path> folders{appDir};
+  // A league kept in the application directory (the sample league) is recovered with it.
+  if (fs::absolute(folder).lexically_normal() != fs::absolute(appDir).lexically_normal()) {
+    folders.push_back(folder);
+  }
+  auto left = league::RecoverFolders(files, folders, wait);
   if (!left) return left.TakeError();
   std::vector<league::Unfinished> concerning;
   for (const auto& unfinished : *left) {
@@ -159,76 +126,26 @@ Result<std::vector<league::Unfinished>> RecoverAround(FileSystem& files, const f
   return concerning;
 }
 
-// Every league file the load copies is read once; a file that cannot be read
-// stops the load with the previous league intact.
-Result<LeagueRead> ReadLeague(const Session& session, const std::string& base) {
-  auto file = [&base](std::string_view extension) { return swap::LeagueFileOf(base, extension); };
-  FileSystem& files = session.Files;
-  LeagueRead read;
-
-  const fs::path lge = file(".lge");
-  auto lgeBytes = files.ReadAll(lge);  // says why when it is missing or a folder
-  if (!lgeBytes) return lgeBytes.TakeError();
-  auto decoded = league::DecodeLeague(*lgeBytes);
-  if (!decoded) return swap::FileError("league file", lge, decoded.Message());
-  read.League = std::move(*decoded);
-  const int teamCount = read.League.TeamCount;
-
-  read.Sources.reserve(swap::kLoadOrder.size() + 1);
-  for (const swap::Pair& pair : swap::kLoadOrder) {
-    read.Sources.push_back({pair.Extension, session.SwapFile(pair.SwapName), std::nullopt});
-  }
-  read.Sources.push_back({".frm", session.SwapFile(swap::kFarms), std::nullopt});
-  for (auto& source : read.Sources) {
-    if (source.Extension == ".lge") {
-      source.Content = std::move(*lgeBytes);
-      continue;
-    }
-    auto bytes = swap::ReadIfPresent(files, file(source.Extension));
-    if (!bytes) return bytes.TakeError();
-    source.Content = std::move(*bytes);
-  }
-
-  if (const auto& bytes = read.Content(".frm")) {
-    DecodeEach(*bytes, league::kFarmTeamRecordLength, teamCount, league::DecodeFarmTeam,
-               *read.Farms);
-  }
-  read.PlayoffsOn = league::IsSet(read.League.PlayoffsOn);
-  const fs::path plf = file(".plf");
-  read.HasPlayoffs = league::FileExists(files, plf);
-  if (read.PlayoffsOn && read.HasPlayoffs) {
-    auto bytes = files.ReadAll(plf);
-    if (!bytes) return bytes.TakeError();
-    read.Playoff = league::DecodePlayoff(*bytes);
-  }
-  if (const auto& bytes = read.Content(".tms")) {
-    DecodeEach(*bytes, league::kTeamRecordLength, teamCount, league::DecodeTeam, *read.Teams);
-  }
-  if (!read.Content(".wvr")) {
-    for (int t = 0; t < teamCount; ++t) (*read.Teams)[t].WaiverCount = 0;
-  }
-  return read;
-}
-
 // The working copies are written directly, not through temporary files: a
 // load that fails leaves no league loaded, and the next load writes every copy
 // again.
-Status WriteWorkingCopies(FileSystem& files, const LeagueRead& read, const std::string& base) {
-  for (const auto& source : read.Sources) {
-    if (source.Content) {
-      if (Status written = files.WriteDirect(source.Copy, *source.Content); !written)
-        return written;
-    } else if (Status removed = files.Remove(source.Copy); !removed) {
+Status WriteWorkingCopies(FileSystem& files, const league::LeagueFiles& read,
+                          const fs::path& appDir, const std::string& base) {
+  for (const auto& source : read.Contents) {
+    const fs::path copy = appDir / fs::path(league::FindKind(source.Extension)->WorkingCopy);
+    if (source.Data) {
+      if (Status written = files.WriteDirect(copy, *source.Data); !written) return written;
+    } else if (Status removed = files.Remove(copy); !removed) {
       return removed;
     }
   }
   // Reading a missing teams file, or a missing playoff file during the
   // playoffs, leaves an empty one behind in the league folder.
-  if (!read.Content(".tms")) {
+  if (!read.Of(".tms")) {
     if (auto created = files.Open(swap::LeagueFileOf(base, ".tms")); !created)
       return created.TakeError();
   }
-  if (read.PlayoffsOn && !read.HasPlayoffs) {
+  if (read.PlayoffsOn && !read.HasPlayoffFile) {
     if (auto created = files.Open(swap::LeagueFileOf(base, ".plf")); !created)
       return created.TakeError();
   }
@@ -252,12 +169,12 @@ Status Session::LoadLg(const std::string& requested, LoadMode mode) {
   }
   // A league file larger than memory (or memory short for another reason)
   // fails the load like any unreadable file.
-  std::optional<Result<LeagueRead>> read;
+  std::optional<Result<league::LeagueFiles>> read;
   try {
     // Read under the folder's lock: another program's save is not read half done.
     auto lock = league::LockFolder(Files, FolderOfBase(base), LockWait);
     if (!lock) return lock.TakeError();
-    read.emplace(ReadLeague(*this, base));
+    read.emplace(league::ReadLeague(Files, base));
   } catch (const std::bad_alloc&) {
     return Error{"there is not enough memory to read " + base};
   }
@@ -269,7 +186,8 @@ Status Session::LoadLg(const std::string& requested, LoadMode mode) {
     return status;
   };
   try {
-    if (Status written = WriteWorkingCopies(Files, **read, base); !written) return fail(written);
+    if (Status written = WriteWorkingCopies(Files, **read, AppDir, base); !written)
+      return fail(written);
     if (Status pointed = WritePointer(base); !pointed) return fail(pointed);
   } catch (const std::bad_alloc&) {
     return fail(Error{"there is not enough memory to load " + base});
@@ -331,12 +249,12 @@ Status Session::SaveLg() {
   if (!record) return record.TakeError();
   if (Status changed = change(lge, std::move(*record)); !changed) return changed;
 
-  for (const swap::Pair& pair : swap::kSaveOrder) {
-    auto copy = swap::ReadIfPresent(Files, SwapFile(pair.SwapName));
+  for (const std::string_view extension : league::kSaveOrder) {
+    auto copy = swap::ReadIfPresent(Files, SwapFile(league::FindKind(extension)->WorkingCopy));
     if (!copy) return copy.TakeError();
     if (!*copy) {
-      save.Remove(LeagueFile(pair.Extension));
-    } else if (Status changed = change(LeagueFile(pair.Extension), std::move(**copy)); !changed) {
+      save.Remove(LeagueFile(extension));
+    } else if (Status changed = change(LeagueFile(extension), std::move(**copy)); !changed) {
       return changed;
     }
   }

@@ -13,29 +13,6 @@ using league::Result;
 using league::Status;
 namespace fs = league::fs;
 
-namespace {
-
-bool Absent(FileSystem& files, const fs::path& path) {
-  const auto info = files.Inspect(path);
-  return info && !info->Exists;
-}
-
-}  // namespace
-
-fs::path LeagueFileOf(const std::string& base, std::string_view extension) {
-  return fs::path(base + std::string(extension));
-}
-
-Result<std::optional<Bytes>> ReadIfPresent(FileSystem& files, const fs::path& path) {
-  auto bytes = files.ReadAll(path);
-  if (bytes) return std::optional<Bytes>(std::move(*bytes));
-  // Asked only after a failed read: a file that is there costs no extra call.
-  // Only a name that is not there is absent: a folder or a pipe in a league
-  // file's place is an error, not a league without that file.
-  if (Absent(files, path)) return std::optional<Bytes>();
-  return bytes.TakeError();
-}
-
 Result<Bytes> ReadBlock(FileSystem& files, const fs::path& path, std::uint64_t offset,
                         std::size_t length) {
   auto file = files.Open(path);
@@ -55,7 +32,7 @@ Status WriteBlock(FileSystem& files, const fs::path& path, std::uint64_t offset,
 
 Result<Bytes> ReadWhole(FileSystem& files, const fs::path& path, std::size_t length) {
   auto bytes = files.ReadAll(path);
-  if (!bytes && Absent(files, path)) return Bytes(length, 0);
+  if (!bytes && league::Absent(files, path)) return Bytes(length, 0);
   if (!bytes) return bytes.TakeError();
   if (bytes->size() < length) bytes->resize(length, 0);
   return std::move(*bytes);

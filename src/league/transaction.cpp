@@ -277,8 +277,11 @@ Status RecoverHeld(FileSystem& files, const std::vector<fs::path>& folders, Lock
                    std::vector<Left>& left) {
   for (const fs::path& folder : folders) {
     if (Status held = locks.Hold(folder); !held) return held;
-    for (const std::string& name : files.List(folder)) {
+    const std::vector<std::string> names = files.List(folder);
+    bool marked = false;
+    for (const std::string& name : names) {
       if (!IsScratch(name) || !EndsWith(name, ".mark")) continue;
+      marked = true;
       const fs::path mark = folder / name;
       Left unfinished;
       unfinished.Files.push_back(mark);
@@ -315,7 +318,8 @@ Status RecoverHeld(FileSystem& files, const std::vector<fs::path>& folders, Lock
         left.push_back(std::move(unfinished));
       }
     }
-    for (const std::string& name : files.List(folder)) {
+    // Listed again only when a mark may have moved files.
+    for (const std::string& name : marked ? files.List(folder) : names) {
       if (!IsScratch(name)) continue;
       const fs::path path = folder / name;
       const bool named = std::any_of(left.begin(), left.end(), [&](const Left& l) {
@@ -557,9 +561,6 @@ Status Transaction::Commit() {
     AddFolder(stagedFolders, step.Staged.parent_path());
   }
   if (steps.empty()) return {};
-  for (const fs::path& folder : stagedFolders) {
-    if (Status synced = files_.SyncFolder(folder); !synced) return fail(synced);
-  }
 
   std::vector<fs::path> targetFolders;
   for (const Step& step : steps) AddFolder(targetFolders, step.Target.parent_path());
@@ -580,6 +581,9 @@ Status Transaction::Commit() {
   };
 
   // ---- one file: its rename is the commit point ----
+  // The staged file's name need not reach the disk first: the folder's sync
+  // after the rename makes the new name durable, and until then the old file
+  // stands.
   if (steps.size() == 1 && !anyInPlace) {
     if (Status done = apply(steps[0]); !done) {
       return fail(NamingTarget(done, steps[0].Staged, steps[0].Target));
@@ -595,6 +599,15 @@ Status Transaction::Commit() {
   // written in place, or the folder takes no new file.
   const fs::path home = fs::absolute(changes_.front().Path).parent_path();
   const fs::path markFolder = !anyInPlace && files_.CanCreateIn(home) ? home : spare;
+  // Staged files in other folders reach the disk before the mark can.
+  for (const fs::path& folder : stagedFolders) {
+    if (folder == markFolder) continue;
+    if (Status synced = files_.SyncFolder(folder); !synced) return fail(synced);
+  }
+  // The mark appears whole or not at all (a synced file renamed into place),
+  // so a failure before its rename leaves no mark to roll forward. One sync of
+  // its folder then makes the mark and the staged files beside it durable
+  // together: the commit point.
   const fs::path part = markFolder / (id + ".part");
   const fs::path mark = markFolder / (id + ".mark");
   const std::string body = EncodeMark(steps);
