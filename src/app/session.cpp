@@ -92,6 +92,7 @@ void Session::ForgetLeague() {
   Teams = {};
   FarmTeams = {};
   Playoff = {};
+  Fingerprints.Clear();
   TeamSlots = {};
   CurrentTeam = 0;
   CurrentPlayer = 0;
@@ -152,6 +153,31 @@ Status WriteWorkingCopies(FileSystem& files, const league::LeagueFiles& read,
   return {};
 }
 
+// What the load leaves in the league folder: every file it read as it read it,
+// and the empty files WriteWorkingCopies made.
+Result<LeagueFingerprints> TakeFingerprints(FileSystem& files, const league::LeagueFiles& read,
+                                            const std::string& base) {
+  LeagueFingerprints prints;
+  for (const auto& source : read.Contents) {
+    prints.Record(swap::LeagueFileOf(base, source.Extension), source.Seen, source.Data);
+  }
+  const fs::path plf = swap::LeagueFileOf(base, ".plf");
+  if (read.PlayoffData) prints.Record(plf, read.PlayoffSeen, read.PlayoffData);
+  const auto created = [&files, &prints](const fs::path& path) -> Status {
+    auto seen = files.Inspect(path);
+    if (!seen) return seen.TakeError();
+    prints.Record(path, *seen, Bytes{});
+    return {};
+  };
+  if (!read.Of(".tms")) {
+    if (Status seen = created(swap::LeagueFileOf(base, ".tms")); !seen) return seen.TakeError();
+  }
+  if (read.PlayoffsOn && !read.HasPlayoffFile) {
+    if (Status seen = created(plf); !seen) return seen.TakeError();
+  }
+  return prints;
+}
+
 }  // namespace
 
 // Everything is read from the league's own files into locals first; until the
@@ -188,7 +214,10 @@ Status Session::LoadLg(const std::string& requested, LoadMode mode) {
   try {
     if (Status written = WriteWorkingCopies(Files, **read, AppDir, base); !written)
       return fail(written);
+    auto prints = TakeFingerprints(Files, **read, base);
+    if (!prints) return fail(prints.TakeError());
     if (Status pointed = WritePointer(base); !pointed) return fail(pointed);
+    Fingerprints = std::move(*prints);
   } catch (const std::bad_alloc&) {
     return fail(Error{"there is not enough memory to load " + base});
   }
@@ -212,11 +241,50 @@ Status Session::LoadLg(const std::string& requested, LoadMode mode) {
   return {};
 }
 
-Status Session::SaveLg() {
+Result<std::vector<fs::path>> Session::ChangedOnDisk() {
+  if (!LeagueLoaded) return std::vector<fs::path>{};
+  return Fingerprints.Changed(Files);
+}
+
+Result<std::vector<fs::path>> Session::ChangedUnderSave() {
+  auto changed = ChangedOnDisk();
+  if (!changed) return changed;
+  // The files SaveLg writes: the .lge, every copied-back one, the waivers
+  // while there is a working copy of them, the playoffs while they are on.
+  const auto saved = [this](const fs::path& path) {
+    const std::string extension = path.extension().string();
+    if (extension == ".wvr") return league::FileExists(Files, SwapFile(swap::kWaivers));
+    if (extension == ".plf") return league::IsSet(League.PlayoffsOn);
+    return extension == ".lge" || std::find(league::kSaveOrder.begin(), league::kSaveOrder.end(),
+                                            extension) != league::kSaveOrder.end();
+  };
+  std::erase_if(*changed, [&saved](const fs::path& path) { return !saved(path); });
+  return changed;
+}
+
+Status Session::SaveLg(const std::vector<fs::path>& replacing) {
   if (!LeagueLoaded) return Error{"no league is loaded"};
   if (ReadOnly) {
     return Error{
         "the league was loaded read-only, since an earlier save of it cannot be completed"};
+  }
+  // A save of this league left unfinished is completed first, so that its
+  // files hold what that save wrote before they are compared and written.
+  auto left = RecoverAround(Files, AppDir, LeagueBase, LockWait);
+  if (!left) return left.TakeError();
+  if (!left->empty()) {
+    return Error{"an earlier save of this league is unfinished and cannot be completed (" +
+                 left->front().Reason + "); nothing was saved"};
+  }
+  // A league file written by another program since the load (a new sim day
+  // from the commissioner) is never replaced unasked.
+  auto replaced = ChangedUnderSave();
+  if (!replaced) return replaced.TakeError();
+  for (const fs::path& path : *replaced) {
+    if (std::find(replacing.begin(), replacing.end(), path) == replacing.end()) {
+      return Error{"another program changed " + path.string() +
+                   " since the league was loaded; nothing was saved"};
+    }
   }
   // Until the save is through, the league files may not hold the session's league.
   LeagueChanged = true;
@@ -236,11 +304,20 @@ Status Session::SaveLg() {
   // one or wholly the new one whatever happens on the way.
   league::Transaction save(Files, AppDir);
   save.SetLockWait(LockWait);
+  // What each league file holds once the save is through (no hash: removed),
+  // to be fingerprinted then.
+  struct Outcome {
+    fs::path Path;
+    std::uint64_t Size = 0;
+    std::optional<std::uint64_t> Hash;
+  };
+  std::vector<Outcome> outcomes;
   // A league file that already holds its new bytes is left as it is (the
   // mirror rule holds without it), so a save writes and syncs only what changed.
-  const auto change = [this, &save](const fs::path& path, Bytes bytes) -> Status {
+  const auto change = [this, &save, &outcomes](const fs::path& path, Bytes bytes) -> Status {
     auto old = swap::ReadIfPresent(Files, path);
     if (!old) return old.TakeError();
+    outcomes.push_back({path, bytes.size(), HashBytes(bytes)});
     if (!*old || **old != bytes) save.Write(path, std::move(bytes));
     return {};
   };
@@ -254,6 +331,7 @@ Status Session::SaveLg() {
     if (!copy) return copy.TakeError();
     if (!*copy) {
       save.Remove(LeagueFile(extension));
+      outcomes.push_back({LeagueFile(extension), 0, std::nullopt});
     } else if (Status changed = change(LeagueFile(extension), std::move(**copy)); !changed) {
       return changed;
     }
@@ -275,8 +353,26 @@ Status Session::SaveLg() {
     if (Status changed = change(plf, std::move(*playoff)); !changed) return changed;
   }
 
-  if (Status committed = save.Commit(); !committed) return committed;
+  if (Status committed = save.Commit(); !committed) {
+    // Past its commit point the save is recorded and will be completed: its
+    // files are to hold what it wrote, compared by their bytes.
+    if (save.Committed()) {
+      for (const Outcome& outcome : outcomes) {
+        Fingerprints.Record(outcome.Path, std::nullopt,
+                            outcome.Hash ? std::optional(outcome.Size) : std::nullopt,
+                            outcome.Hash);
+      }
+    }
+    return committed;
+  }
   LeagueChanged = false;
+  // The league files are now the ones the GM saved. A file that cannot be
+  // looked at has its bytes compared at the next check instead.
+  for (const Outcome& outcome : outcomes) {
+    auto seen = Files.Inspect(outcome.Path);
+    Fingerprints.Record(outcome.Path, seen ? std::optional(*seen) : std::nullopt,
+                        outcome.Hash ? std::optional(outcome.Size) : std::nullopt, outcome.Hash);
+  }
   return {};
 }
 

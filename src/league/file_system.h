@@ -34,7 +34,8 @@ class File {
   virtual Status Flush() = 0;
 };
 
-// What a replace must know about the file it replaces.
+// What a replace must know about the file it replaces, and what the league
+// check compares.
 struct FileInfo {
   bool Exists = false;
   bool SymbolicLink = false;
@@ -42,11 +43,12 @@ struct FileInfo {
   std::uintmax_t HardLinks = 1;  // names the contents have
   unsigned Mode = 0;             // permission bits
   unsigned Owner = 0, Group = 0;
-  // Which file it is and as what it was last written: a file replaced or
-  // written since shows a different one of these.
+  // What tells that the contents may have changed: their size, the times of
+  // the last write and of the last change of any kind (which no program can
+  // set back), in nanoseconds since 1970, and which file it is.
   std::uint64_t Size = 0;
-  std::int64_t Modified = 0;         // last write, in nanoseconds of the system's clock
-  std::uint64_t Volume = 0, Id = 0;  // the disk and the file's number on it
+  std::int64_t ModifiedNs = 0, ChangedNs = 0;
+  std::uint64_t Device = 0, Id = 0;
 };
 
 // An advisory lock: programs that ask for it honour it, nothing else is kept

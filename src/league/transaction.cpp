@@ -26,9 +26,9 @@ Print PrintOf(const FileInfo& info) {
   print.Exists = info.Exists;
   if (info.Exists) {
     print.Size = info.Size;
-    print.Volume = info.Volume;
+    print.Volume = info.Device;
     print.Id = info.Id;
-    print.Modified = info.Modified;
+    print.Modified = info.ModifiedNs;
   }
   return print;
 }
