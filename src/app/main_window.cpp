@@ -158,7 +158,9 @@ bool Main::RunStartUp() {
   // A change cut short by a kill or a power cut is completed before anything is
   // read: by LoadLg, which recovers the application directory and the league's
   // folder first, or below when there is no league to load. The pointer file,
-  // read before, is only ever replaced whole by a rename.
+  // read before, is only ever replaced whole by a rename. A change that cannot
+  // be completed stays, and is told of when its league is opened: it never keeps
+  // the program from starting.
 
   const std::filesystem::path pointer = session_.AppDir / swap::kPointerFile;
   const bool hasPointer = league::FileExists(session_.Files, pointer);
@@ -175,7 +177,7 @@ bool Main::RunStartUp() {
                     kLoadTitle, ui::Icon::Critical, ui::Buttons::Ok);
     const std::string found = FindLeagueFile(session_.Files.List(session_.AppDir));
     if (found.empty()) {
-      if (!league::Recover(session_.Files, session_.AppDir)) return false;
+      (void)league::Recover(session_.Files, session_.AppDir);
       toolkit_.MsgBox("Searching " + session_.AppDir.string() +
                           " did not reveal any league files.\nYou must load new league files "
                           "using the File|Load menu.",
@@ -185,9 +187,37 @@ bool Main::RunStartUp() {
     session_.LeagueBase = (session_.AppDir / found.substr(0, found.size() - 4)).string();
   }
   if (!TitleOf(session_.LeagueBase, session_.LeagueTitle)) return false;
-  if (!session_.LoadLg(session_.LeagueBase)) return false;
+  bool declined = false;
+  if (!LoadAsking(session_.LeagueBase, declined)) {
+    if (!declined) return false;
+    session_.LeagueTitle.clear();
+    ShowNoLeague();
+    return true;
+  }
   RefreshAfterLoad();
   return true;
+}
+
+league::Status Main::LoadAsking(const std::string& base, bool& declined) {
+  declined = false;
+  league::Status loaded = session_.LoadLg(base);
+  if (!loaded && !session_.UnfinishedSave.empty()) {
+    if (toolkit_.MsgBox(loaded.Message() +
+                            "\n\nLoad it read-only? It cannot be saved until that save is "
+                            "completed.",
+                        kLoadTitle, ui::Icon::Question, ui::Buttons::YesNo) != ui::Answer::Yes) {
+      declined = true;
+      return loaded;
+    }
+    loaded = session_.LoadLg(base, LoadMode::ReadOnly);
+  }
+  if (loaded && session_.OpenElsewhere) {
+    toolkit_.MsgBox(
+        "This league is open in another copy of Rink Desk too. Whichever copy saves it last "
+        "replaces what the other saved.",
+        kLoadTitle, ui::Icon::Information, ui::Buttons::Ok);
+  }
+  return loaded;
 }
 
 bool Main::SaveBeforeLoad() {
@@ -252,7 +282,8 @@ void Main::LoadLeague(const std::string& base) {
   TitleOf(base, title);
   session_.LeagueBase = base;
   session_.LeagueTitle = title;
-  const league::Status loaded = session_.LoadLg(base);
+  bool declined = false;
+  const league::Status loaded = LoadAsking(base, declined);
   if (loaded) {
     ShowRecent();
     RefreshAfterLoad();
@@ -266,6 +297,7 @@ void Main::LoadLeague(const std::string& base) {
     session_.LeagueTitle.clear();
     ShowNoLeague();
   }
+  if (declined) return;  // the GM was told why, and chose
   toolkit_.MsgBox("The league could not be loaded.\n\n" + loaded.Message(), kLoadTitle,
                   ui::Icon::Critical, ui::Buttons::Ok);
 }

@@ -100,6 +100,10 @@ class Main {
   bool SaveBeforeLoad();
   // LoadLg of `base`; a failure keeps the league in memory, if any, and says why.
   void LoadLeague(const std::string& base);
+  // LoadLg, asking whether to load read-only a league with an unfinished save
+  // that cannot be completed (declined: sets `declined`), and telling when
+  // another program has the league open.
+  league::Status LoadAsking(const std::string& base, bool& declined);
   // The leagues the pointer file names now.
   std::vector<std::string> ReadRecent() const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <utility>
@@ -80,6 +81,9 @@ double Session::Now() const {
 }
 
 void Session::ForgetLeague() {
+  openMark_.reset();
+  ReadOnly = false;
+  OpenElsewhere = false;
   LeagueLoaded = false;
   LeagueBase.clear();
   LeagueTitle.clear();
@@ -96,16 +100,31 @@ void Session::ForgetLeague() {
 
 namespace {
 
+fs::path FolderOfBase(const std::string& base) {
+  const fs::path folder = fs::path(base).parent_path();
+  return folder.empty() ? fs::path(".") : folder;
+}
+
 // A save or a roster keep cut short is completed or cleared before anything is
 // read: the application directory first, since its marks may name staged files
-// in the league folder.
-Status RecoverAround(FileSystem& files, const fs::path& appDir, const std::string& base) {
-  if (Status recovered = league::Recover(files, appDir); !recovered) return recovered;
-  const fs::path parent = fs::path(base).parent_path();
-  const fs::path folder = parent.empty() ? fs::path(".") : parent;
-  // A league kept in the application directory (the sample league) is recovered already.
-  if (fs::absolute(folder).lexically_normal() == fs::absolute(appDir).lexically_normal()) return {};
-  return league::Recover(files, folder);
+// in the league folder. Gives the changes left unfinished that concern this
+// league; those of other leagues wait for their league to be opened.
+Result<std::vector<league::Unfinished>> RecoverAround(FileSystem& files, const fs::path& appDir,
+                                                      const std::string& base,
+                                                      std::chrono::milliseconds wait) {
+  const fs::path folder = FolderOfBase(base);
+  std::vector<fs::path> folders{appDir};
+  // A league kept in the application directory (the sample league) is recovered with it.
+  if (fs::absolute(folder).lexically_normal() != fs::absolute(appDir).lexically_normal()) {
+    folders.push_back(folder);
+  }
+  auto left = league::RecoverFolders(files, folders, wait);
+  if (!left) return left.TakeError();
+  std::vector<league::Unfinished> concerning;
+  for (const auto& unfinished : *left) {
+    if (unfinished.Concerns(folder)) concerning.push_back(unfinished);
+  }
+  return concerning;
 }
 
 // The working copies are written directly, not through temporary files: a
@@ -165,34 +184,60 @@ Result<LeagueFingerprints> TakeFingerprints(FileSystem& files, const league::Lea
 // first working copy is replaced a failure leaves the previous league as it
 // was. After that a failure leaves no league at all, since the working copies
 // would otherwise hold two leagues at once.
-Status Session::LoadLg(const std::string& requested) {
+Status Session::LoadLg(const std::string& requested, LoadMode mode) {
   const std::string base = requested;  // the caller may pass LeagueBase itself
-  if (Status recovered = RecoverAround(Files, AppDir, base); !recovered) return recovered;
-  auto read = league::ReadLeague(Files, base);
-  if (!read) return read.TakeError();
+  UnfinishedSave.clear();
+  auto left = RecoverAround(Files, AppDir, base, LockWait);
+  if (!left) return left.TakeError();
+  if (!left->empty() && mode == LoadMode::Normal) {
+    UnfinishedSave = left->front().Reason;
+    return Error{"This league has an unfinished save that cannot be completed: " + UnfinishedSave};
+  }
+  // A league file larger than memory (or memory short for another reason)
+  // fails the load like any unreadable file.
+  std::optional<Result<league::LeagueFiles>> read;
+  try {
+    // Read under the folder's lock: another program's save is not read half done.
+    auto lock = league::LockFolder(Files, FolderOfBase(base), LockWait);
+    if (!lock) return lock.TakeError();
+    read.emplace(league::ReadLeague(Files, base));
+  } catch (const std::bad_alloc&) {
+    return Error{"there is not enough memory to read " + base};
+  }
+  if (!*read) return read->TakeError();
 
   // From here on the working copies change.
   auto fail = [this](Status status) {
     ForgetLeague();
     return status;
   };
-  if (Status written = WriteWorkingCopies(Files, *read, AppDir, base); !written)
-    return fail(written);
-  auto prints = TakeFingerprints(Files, *read, base);
-  if (!prints) return fail(prints.TakeError());
-  if (Status pointed = WritePointer(base); !pointed) return fail(pointed);
+  try {
+    if (Status written = WriteWorkingCopies(Files, **read, AppDir, base); !written)
+      return fail(written);
+    auto prints = TakeFingerprints(Files, **read, base);
+    if (!prints) return fail(prints.TakeError());
+    if (Status pointed = WritePointer(base); !pointed) return fail(pointed);
+    Fingerprints = std::move(*prints);
+  } catch (const std::bad_alloc&) {
+    return fail(Error{"there is not enough memory to load " + base});
+  }
 
   LeagueBase = base;
   LeagueTitle = fs::path(base).filename().string();
-  League = read->League;
-  Teams = *read->Teams;
-  FarmTeams = *read->Farms;  // cleared when the league has no farm file
-  Playoff = read->Playoff;
-  Fingerprints = std::move(*prints);
+  League = (*read)->League;
+  Teams = *(*read)->Teams;
+  FarmTeams = *(*read)->Farms;  // cleared when the league has no farm file
+  Playoff = (*read)->Playoff;
   TeamSlots = {};
   CurrentPlayer = 0;
   LeagueLoaded = true;
   LeagueChanged = false;
+  ReadOnly = mode == LoadMode::ReadOnly;
+  // Another program that has this league open is found before this one's mark is set.
+  openMark_.reset();
+  auto mark = Files.MarkOpen(swap::LeagueFileOf(base, ".lge"));
+  OpenElsewhere = mark && mark->OthersToo;
+  if (mark) openMark_ = std::move(mark->Lock);
   return {};
 }
 
@@ -219,6 +264,18 @@ Result<std::vector<fs::path>> Session::ChangedUnderSave() {
 
 Status Session::SaveLg(const std::vector<fs::path>& replacing) {
   if (!LeagueLoaded) return Error{"no league is loaded"};
+  if (ReadOnly) {
+    return Error{
+        "the league was loaded read-only, since an earlier save of it cannot be completed"};
+  }
+  // A save of this league left unfinished is completed first, so that its
+  // files hold what that save wrote before they are compared and written.
+  auto left = RecoverAround(Files, AppDir, LeagueBase, LockWait);
+  if (!left) return left.TakeError();
+  if (!left->empty()) {
+    return Error{"an earlier save of this league is unfinished and cannot be completed (" +
+                 left->front().Reason + "); nothing was saved"};
+  }
   // A league file written by another program since the load (a new sim day
   // from the commissioner) is never replaced unasked.
   auto replaced = ChangedUnderSave();
@@ -246,6 +303,7 @@ Status Session::SaveLg(const std::vector<fs::path>& replacing) {
   // Then every league file in one transaction: the league is wholly the old
   // one or wholly the new one whatever happens on the way.
   league::Transaction save(Files, AppDir);
+  save.SetLockWait(LockWait);
   // What each league file holds once the save is through (no hash: removed),
   // to be fingerprinted then.
   struct Outcome {
@@ -295,7 +353,18 @@ Status Session::SaveLg(const std::vector<fs::path>& replacing) {
     if (Status changed = change(plf, std::move(*playoff)); !changed) return changed;
   }
 
-  if (Status committed = save.Commit(); !committed) return committed;
+  if (Status committed = save.Commit(); !committed) {
+    // Past its commit point the save is recorded and will be completed: its
+    // files are to hold what it wrote, compared by their bytes.
+    if (save.Committed()) {
+      for (const Outcome& outcome : outcomes) {
+        Fingerprints.Record(outcome.Path, std::nullopt,
+                            outcome.Hash ? std::optional(outcome.Size) : std::nullopt,
+                            outcome.Hash);
+      }
+    }
+    return committed;
+  }
   LeagueChanged = false;
   // The league files are now the ones the GM saved. A file that cannot be
   // looked at has its bytes compared at the next check instead.

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ struct TeamSlot {
 // "DIV 1" to "DIV 3" in both, zeros elsewhere.
 league::LeagueRecord DefaultLeague();
 
+// How a league is loaded: as usual, or read-only when it has an unfinished
+// save that cannot be completed (it cannot be saved then).
+enum class LoadMode { Normal, ReadOnly };
+
 class Session {
  public:
   explicit Session(std::filesystem::path appDir,
@@ -38,7 +43,9 @@ class Session {
   // ---- league loading and saving ----
   // Loads the league at base (base + ".lge", ...). The league file is read and
   // checked before anything changes; a later failure leaves no league loaded.
-  league::Status LoadLg(const std::string& base);
+  // A league whose folder holds a save that cannot be completed is refused
+  // (UnfinishedSave says why) unless it is loaded read-only.
+  league::Status LoadLg(const std::string& base, LoadMode mode = LoadMode::Normal);
   // Writes the loaded league back, every league file or none; a failure names
   // the file and leaves LeagueChanged set. A league file another program
   // changed since the league was loaded or saved is never replaced unless it
@@ -76,6 +83,14 @@ class Session {
   std::string LeagueBase;
   std::string LeagueTitle;
   bool LeagueChanged = false;
+  // Loaded read-only: SaveLg refuses.
+  bool ReadOnly = false;
+  // Why the last LoadLg refused a league with an unfinished save; empty otherwise.
+  std::string UnfinishedSave;
+  // Another program had the loaded league open when it was loaded.
+  bool OpenElsewhere = false;
+  // How long a load or save waits for another program to finish with a league folder.
+  std::chrono::milliseconds LockWait = league::kLockWait;
   league::LeagueRecord League;
   std::array<league::TeamRecord, league::kMaxTeams> Teams{};
   std::array<league::FarmTeamRecord, league::kMaxTeams> FarmTeams{};
@@ -91,6 +106,8 @@ class Session {
   league::Status WritePointer(const std::string& base);
   // Back to a fresh session's records with no league loaded.
   void ForgetLeague();
+  // Held while a league is loaded, so another program loading it is told.
+  std::unique_ptr<league::FolderLock> openMark_;
 };
 
 }  // namespace app

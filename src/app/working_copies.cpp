@@ -31,8 +31,8 @@ Status WriteBlock(FileSystem& files, const fs::path& path, std::uint64_t offset,
 }
 
 Result<Bytes> ReadWhole(FileSystem& files, const fs::path& path, std::size_t length) {
-  if (!league::FileExists(files, path)) return Bytes(length, 0);
   auto bytes = files.ReadAll(path);
+  if (!bytes && league::Absent(files, path)) return Bytes(length, 0);
   if (!bytes) return bytes.TakeError();
   if (bytes->size() < length) bytes->resize(length, 0);
   return std::move(*bytes);

@@ -1,6 +1,7 @@
 #include "league/file_system.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <random>
+#include <string>
 #include <system_error>
 
 namespace league {
@@ -94,6 +96,12 @@ Error Failure(std::string_view what, const fs::path& path, int code) {
   return FileFailure(what, path, PlainReason(code));
 }
 
+Error TooLarge(const fs::path& path) {
+  return FileFailure("cannot read", path,
+                     "it is larger than " + std::to_string(kLargestFile >> 20) +
+                         " MiB, more than any league file holds");
+}
+
 class RealFile : public File {
  public:
   RealFile(int fd, fs::path path) : fd_(fd), path_(std::move(path)) {}
@@ -124,6 +132,12 @@ class RealFile : public File {
  private:
   Descriptor fd_;
   fs::path path_;
+};
+
+// A lock that lives as long as its descriptor.
+struct DescriptorLock : FolderLock {
+  explicit DescriptorLock(int descriptor) : fd(descriptor) {}
+  Descriptor fd;
 };
 
 class RealFileSystemImpl : public FileSystem {
@@ -176,19 +190,28 @@ class RealFileSystemImpl : public FileSystem {
   }
 
   // open, fstat, one read of the whole size, close: a file that grew meanwhile
-  // is read on to its end.
+  // is read on to its end (or to the limit). Only regular files: a pipe would
+  // wait for a writer for ever, a device or a huge sparse file read without
+  // end; the open does not wait, so a pipe is refused at once.
   Result<Bytes> ReadAll(const fs::path& path) override {
-    Descriptor in(OpenFile(path, O_RDONLY));
+    Descriptor in(OpenFile(path, O_RDONLY | O_NONBLOCK));
     if (!in.Valid()) return Failure("cannot read", path, errno);
     struct stat info {};
     if (::fstat(in.Get(), &info) != 0) return Failure("cannot read", path, errno);
     if (S_ISDIR(info.st_mode)) return Failure("cannot read", path, EISDIR);
+    if (!S_ISREG(info.st_mode)) return FileFailure("cannot read", path, "it is not a regular file");
+    if (static_cast<std::uint64_t>(std::max<off_t>(info.st_size, 0)) > kLargestFile) {
+      return TooLarge(path);
+    }
     const auto expected = static_cast<std::size_t>(std::max<off_t>(info.st_size, 0));
     // A byte to spare shows the end in the same read.
     Bytes bytes(expected + 1);
     std::size_t size = 0;
     for (;;) {
-      if (size == bytes.size()) bytes.resize(bytes.size() * 2);
+      if (size == bytes.size()) {
+        if (size > kLargestFile) return TooLarge(path);
+        bytes.resize(std::min<std::size_t>(bytes.size() * 2, kLargestFile + 1));
+      }
       const ssize_t got =
           ::pread(in.Get(), bytes.data() + size, bytes.size() - size, static_cast<off_t>(size));
       if (got < 0 && errno == EINTR) continue;
@@ -196,6 +219,7 @@ class RealFileSystemImpl : public FileSystem {
       size += static_cast<std::size_t>(got);
       if (got == 0 || (size == expected && size < bytes.size())) break;
     }
+    if (size > kLargestFile) return TooLarge(path);
     bytes.resize(size);
     return bytes;
   }
@@ -208,9 +232,12 @@ class RealFileSystemImpl : public FileSystem {
     if (::fstat(in.Get(), &info) != 0) return Failure("cannot read", path, errno);
     if (S_ISDIR(info.st_mode)) return Failure("cannot read", path, EISDIR);
     if (!S_ISREG(info.st_mode)) return FileFailure("cannot read", path, "it is not a regular file");
-    Bytes bytes(limit);
+    // Room for what the file holds, not for the whole limit.
+    const auto size0 = static_cast<std::uint64_t>(std::max<off_t>(info.st_size, 0));
+    Bytes bytes(static_cast<std::size_t>(std::min<std::uint64_t>(limit, size0 + 1)));
     std::size_t size = 0;
     while (size < limit) {
+      if (size == bytes.size()) bytes.resize(std::min(limit, bytes.size() * 2 + 1));
       const ssize_t got = ReadUpTo(in.Get(), size, std::span<Byte>(bytes).subspan(size));
       if (got < 0) return Failure("cannot read", path, static_cast<int>(-got));
       if (got == 0) break;
@@ -367,6 +394,52 @@ class RealFileSystemImpl : public FileSystem {
     return ::access(at.c_str(), W_OK | X_OK) == 0;
   }
 
+  // flock() on the folder itself, opened for reading: no write permission is
+  // needed and no file is made. The lock belongs to this open description, so
+  // a second lock of the same folder in this process is refused too.
+  Result<std::unique_ptr<FolderLock>> TryLockFolder(const fs::path& folder) override {
+    const fs::path at = folder.empty() ? fs::path(".") : folder;
+    auto held = std::make_unique<DescriptorLock>(OpenFile(at, O_RDONLY | O_DIRECTORY));
+    if (!held->fd.Valid()) return Failure("cannot lock", at, errno);
+    int rc;
+    do {
+      rc = ::flock(held->fd.Get(), LOCK_EX | LOCK_NB);
+    } while (rc != 0 && errno == EINTR);
+    if (rc == 0) return std::unique_ptr<FolderLock>(std::move(held));
+    if (errno == EWOULDBLOCK) return std::unique_ptr<FolderLock>();
+    return Failure("cannot lock", at, errno);
+  }
+
+  // A shared record lock on one byte of the file's folder, picked by the
+  // file's name: open-file-description locks neither exclude each other nor
+  // touch the folder's flock(), need only read access, and vanish with the
+  // process. Others are found by asking whether an exclusive lock of that byte
+  // would conflict, before this program's own mark is set.
+  Result<OpenMark> MarkOpen(const fs::path& file) override {
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    auto held = std::make_unique<DescriptorLock>(OpenFile(folder, O_RDONLY | O_DIRECTORY));
+    if (!held->fd.Valid()) return Failure("cannot lock", folder, errno);
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : file.filename().string()) {
+      hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    }
+    struct flock range {};
+    range.l_whence = SEEK_SET;
+    range.l_start = static_cast<off_t>(1 + hash % (std::uint64_t{1} << 30));
+    range.l_len = 1;
+    struct flock probe = range;
+    probe.l_type = F_WRLCK;
+    if (::fcntl(held->fd.Get(), F_OFD_GETLK, &probe) != 0)
+      return Failure("cannot lock", folder, errno);
+    OpenMark mark;
+    mark.OthersToo = probe.l_type != F_UNLCK;
+    range.l_type = F_RDLCK;
+    if (::fcntl(held->fd.Get(), F_OFD_SETLK, &range) != 0)
+      return Failure("cannot lock", folder, errno);
+    mark.Lock = std::move(held);
+    return mark;
+  }
+
  private:
   static Status WriteWith(const fs::path& path, std::span<const Byte> bytes, int flags) {
     Descriptor out(OpenFile(path, flags));
@@ -389,6 +462,14 @@ fs::path TemporaryFor(const fs::path& target) {
 
 Status FileSystem::WriteDirect(const fs::path& path, std::span<const Byte> bytes) {
   return WritePlain(path, bytes);
+}
+
+Result<std::unique_ptr<FolderLock>> FileSystem::TryLockFolder(const fs::path&) {
+  return std::unique_ptr<FolderLock>(std::make_unique<FolderLock>());
+}
+
+Result<OpenMark> FileSystem::MarkOpen(const fs::path&) {
+  return OpenMark{std::make_unique<FolderLock>(), false};
 }
 
 Status NamingTarget(Status status, const fs::path& scratch, const fs::path& target) {

@@ -18,6 +18,10 @@ namespace league {
 
 namespace fs = std::filesystem;
 
+// The largest file the program reads whole. Every league file is far smaller
+// (all 50 teams' rosters take 215,000 bytes), so anything larger is not one.
+inline constexpr std::size_t kLargestFile = std::size_t{64} << 20;
+
 // An open file, for reading and writing at any offset.
 class File {
  public:
@@ -47,6 +51,20 @@ struct FileInfo {
   std::uint64_t Device = 0, Id = 0;
 };
 
+// An advisory lock: programs that ask for it honour it, nothing else is kept
+// out. Held until the object is destroyed, and dropped by the system when the
+// process ends, however it ends.
+class FolderLock {
+ public:
+  virtual ~FolderLock() = default;
+};
+
+// What marking a league file as open found.
+struct OpenMark {
+  std::unique_ptr<FolderLock> Lock;  // the mark, held while the league stays open
+  bool OthersToo = false;            // another program had it open already
+};
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -56,6 +74,9 @@ class FileSystem {
   virtual Status Remove(const fs::path& path) = 0;  // a missing file is not an error
   virtual Status Rename(const fs::path& from, const fs::path& to) = 0;     // replaces `to`
   virtual Status CopyPlain(const fs::path& from, const fs::path& to) = 0;  // overwrites `to`
+  // The whole of a regular file of at most kLargestFile bytes. Anything else
+  // (a folder, a device, a pipe, a larger file) is an error, found without
+  // waiting and without reading it.
   virtual Result<Bytes> ReadAll(const fs::path& path) = 0;
   // At most `limit` bytes from the start of a regular file (fewer when it is
   // shorter). Anything else (a folder, a device, a pipe) is an error and is not
@@ -83,6 +104,19 @@ class FileSystem {
   virtual Status KeepAttributes(const fs::path& path, const FileInfo& like) = 0;
   // Whether a new file can be made in the folder.
   virtual bool CanCreateIn(const fs::path& folder) = 0;
+
+  // ---- between programs ----
+  // The lock of a folder that every change of its files (a transaction) and
+  // every recovery of them holds, taken without waiting: nullptr when another
+  // holder has it (another program, or another lock object of this one). It
+  // works on a folder the user can only read, and makes nothing in it. An error
+  // means the folder cannot be locked at all; callers go on without the lock.
+  // The default locks nothing: every call succeeds.
+  virtual Result<std::unique_ptr<FolderLock>> TryLockFolder(const fs::path& folder);
+  // Marks `file` as open in this program for as long as the mark is held, and
+  // tells whether another program had marked it. Marks do not exclude each
+  // other, nor the folder's lock. The default marks nothing and finds nobody.
+  virtual Result<OpenMark> MarkOpen(const fs::path& file);
 };
 
 FileSystem& RealFileSystem();

@@ -19,11 +19,18 @@ void DecodeEach(ByteSpan bytes, std::size_t length, int count, Decode decode,
 
 }  // namespace
 
+bool Absent(FileSystem& files, const fs::path& path) {
+  const auto info = files.Inspect(path);
+  return info && !info->Exists;
+}
+
 Result<std::optional<Bytes>> ReadIfPresent(FileSystem& files, const fs::path& path) {
   auto bytes = files.ReadAll(path);
   if (bytes) return std::optional<Bytes>(std::move(*bytes));
   // Asked only after a failed read: a file that is there costs no extra call.
-  if (!FileExists(files, path)) return std::optional<Bytes>();
+  // Only a name that is not there is absent: a folder or a pipe in a league
+  // file's place is an error, not a league without that file.
+  if (Absent(files, path)) return std::optional<Bytes>();
   return bytes.TakeError();
 }
 

@@ -90,6 +90,8 @@ fs::path LeagueFileOf(const std::string& base, std::string_view extension);
 // The whole file, or nothing when it does not exist; an error when it exists
 // but cannot be read.
 Result<std::optional<Bytes>> ReadIfPresent(FileSystem& files, const fs::path& path);
+// Whether nothing at all has the name (a folder or a pipe there is not absent).
+bool Absent(FileSystem& files, const fs::path& path);
 
 // A league as its files hold it, read into memory.
 struct LeagueFiles {

@@ -2,10 +2,36 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <system_error>
+#include <thread>
+#include <utility>
 
 namespace league {
 
 namespace {
+
+// What a target was when the mark was made: a step is done again only on a
+// target that is still that file.
+struct Print {
+  bool Known = false;  // marks of the first format carry none
+  bool Exists = false;
+  std::uint64_t Size = 0, Volume = 0, Id = 0;
+  std::int64_t Modified = 0;
+  bool operator==(const Print&) const = default;
+};
+
+Print PrintOf(const FileInfo& info) {
+  Print print;
+  print.Known = true;
+  print.Exists = info.Exists;
+  if (info.Exists) {
+    print.Size = info.Size;
+    print.Volume = info.Device;
+    print.Id = info.Id;
+    print.Modified = info.ModifiedNs;
+  }
+  return print;
+}
 
 // One change as the commit makes it. Rename: the staged file replaces the
 // target. Delete: the target goes. InPlace: the staged contents are written
@@ -13,9 +39,11 @@ namespace {
 struct Step {
   char Op = 'R';  // 'R' rename, 'D' delete, 'P' in place
   fs::path Staged, Target, Backup;
+  Print Was;  // the target when the mark was made ('R' and 'D')
 };
 
-constexpr std::string_view kMarkHeader = "RDTX1\n";
+constexpr std::string_view kMarkHeaderV1 = "RDTX1\n";
+constexpr std::string_view kMarkHeader = "RDTX2\n";
 
 std::uint64_t Fnv1a(std::string_view text) {
   std::uint64_t hash = 14695981039346656037ull;
@@ -48,6 +76,9 @@ std::string EncodeMark(const std::vector<Step>& steps) {
     PutPath(out, step.Staged);
     PutPath(out, step.Target);
     PutPath(out, step.Backup);
+    out += ' ' + std::to_string(step.Was.Exists ? 1 : 0) + ' ' + std::to_string(step.Was.Size) +
+           ' ' + std::to_string(step.Was.Modified) + ' ' + std::to_string(step.Was.Volume) + ' ' +
+           std::to_string(step.Was.Id);
     out += '\n';
   }
   out += "END " + Hex(Fnv1a(out)) + "\n";
@@ -70,11 +101,31 @@ bool GetPath(std::string_view& in, fs::path& path) {
   return true;
 }
 
+template <class Number>
+bool GetNumber(std::string_view& in, Number& value) {
+  if (in.empty() || in[0] != ' ') return false;
+  in.remove_prefix(1);
+  const bool negative = !in.empty() && in[0] == '-';
+  if (negative) in.remove_prefix(1);
+  std::uint64_t magnitude = 0;
+  std::size_t digits = 0;
+  while (digits < in.size() && digits < 20 && in[digits] >= '0' && in[digits] <= '9') {
+    magnitude = magnitude * 10 + static_cast<std::uint64_t>(in[digits] - '0');
+    ++digits;
+  }
+  if (digits == 0) return false;
+  in.remove_prefix(digits);
+  value = negative ? static_cast<Number>(-static_cast<std::int64_t>(magnitude))
+                   : static_cast<Number>(magnitude);
+  return true;
+}
+
 // The steps of a whole mark; nullopt for a mark cut short or damaged.
 std::optional<std::vector<Step>> DecodeMark(const Bytes& bytes) {
   const std::string text(bytes.begin(), bytes.end());
   const std::size_t end = text.rfind("END ");
-  if (text.rfind(kMarkHeader, 0) != 0 || end == std::string::npos) return std::nullopt;
+  const bool first = text.rfind(kMarkHeaderV1, 0) == 0;
+  if ((!first && text.rfind(kMarkHeader, 0) != 0) || end == std::string::npos) return std::nullopt;
   if (text.substr(end) != "END " + Hex(Fnv1a(std::string_view(text).substr(0, end))) + "\n") {
     return std::nullopt;
   }
@@ -88,11 +139,36 @@ std::optional<std::vector<Step>> DecodeMark(const Bytes& bytes) {
     if (!GetPath(in, step.Staged) || !GetPath(in, step.Target) || !GetPath(in, step.Backup)) {
       return std::nullopt;
     }
+    if (!first) {
+      int exists = 0;
+      if (!GetNumber(in, exists) || !GetNumber(in, step.Was.Size) ||
+          !GetNumber(in, step.Was.Modified) || !GetNumber(in, step.Was.Volume) ||
+          !GetNumber(in, step.Was.Id)) {
+        return std::nullopt;
+      }
+      step.Was.Known = true;
+      step.Was.Exists = exists != 0;
+    }
     if (in.empty() || in[0] != '\n') return std::nullopt;
     in.remove_prefix(1);
     steps.push_back(std::move(step));
   }
   return steps;
+}
+
+fs::path FolderOf(const fs::path& path) {
+  const fs::path folder = path.parent_path();
+  return folder.empty() ? fs::path(".") : folder;
+}
+
+// One name for one folder, so that a folder reached by two paths ("a/." and
+// "a", or through a link) is locked once.
+fs::path Normal(const fs::path& folder) {
+  std::error_code error;
+  fs::path at = fs::weakly_canonical(fs::absolute(folder.empty() ? fs::path(".") : folder), error);
+  if (error) at = fs::absolute(folder.empty() ? fs::path(".") : folder).lexically_normal();
+  if (!at.has_filename() && at.has_relative_path()) at = at.parent_path();
+  return at;
 }
 
 void AddFolder(std::vector<fs::path>& folders, const fs::path& folder) {
@@ -105,22 +181,74 @@ bool EndsWith(const std::string& text, std::string_view end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// Does what a mark says; every step can be done again after an interruption.
+// The folders one piece of work holds locked, each once, released together.
+class Locks {
+ public:
+  Locks(FileSystem& files, std::chrono::milliseconds wait) : files_(files), wait_(wait) {}
+
+  Status Hold(const fs::path& folder) {
+    const fs::path at = Normal(folder);
+    for (const auto& [held, lock] : held_) {
+      if (held == at) return {};
+    }
+    auto lock = LockFolder(files_, at, wait_);
+    if (!lock) return lock.TakeError();
+    held_.emplace_back(at, std::move(*lock));
+    return {};
+  }
+
+ private:
+  FileSystem& files_;
+  std::chrono::milliseconds wait_;
+  std::vector<std::pair<fs::path, std::unique_ptr<FolderLock>>> held_;
+};
+
+Result<bool> StillAsMarked(FileSystem& files, const Step& step) {
+  if (!step.Was.Known) return true;
+  auto info = files.Inspect(step.Target);
+  if (!info) return info.TakeError();
+  return PrintOf(*info) == step.Was;
+}
+
+bool SameBytes(FileSystem& files, const fs::path& a, const fs::path& b) {
+  auto first = files.ReadAll(a);
+  if (!first) return false;
+  auto second = files.ReadAll(b);
+  return second && *first == *second;
+}
+
+// Does what a mark says, over targets that are still what the mark found;
+// every step can be done again after an interruption. A target written since
+// keeps what was written: the step is left out.
 Status RollForward(FileSystem& files, const std::vector<Step>& steps) {
   std::vector<fs::path> folders;
+  // Files written in place are written in mark order: only the first one not
+  // yet new can be torn by an interrupted write; a later one is written only
+  // while it still holds its old contents.
+  bool firstUnwritten = true;
   for (const Step& step : steps) {
+    AddFolder(folders, FolderOf(step.Target));
+    if (step.Op == 'P') {
+      if (!files.Exists(step.Staged)) continue;
+      if (SameBytes(files, step.Target, step.Staged)) continue;
+      const bool old = SameBytes(files, step.Target, step.Backup);
+      const bool write = old || firstUnwritten;
+      firstUnwritten = false;
+      if (!write) continue;
+      auto bytes = files.ReadAll(step.Staged);
+      if (!bytes) return bytes.TakeError();
+      if (Status written = files.WriteInPlace(step.Target, *bytes); !written) return written;
+      continue;
+    }
+    if (step.Op == 'R' && !files.Exists(step.Staged)) continue;  // renamed already
+    auto still = StillAsMarked(files, step);
+    if (!still) return still.TakeError();
+    if (!*still) continue;
     if (step.Op == 'D') {
       if (Status removed = files.Remove(step.Target); !removed) return removed;
-    } else if (files.Exists(step.Staged)) {
-      if (step.Op == 'R') {
-        if (Status renamed = files.Rename(step.Staged, step.Target); !renamed) return renamed;
-      } else {
-        auto bytes = files.ReadAll(step.Staged);
-        if (!bytes) return bytes.TakeError();
-        if (Status written = files.WriteInPlace(step.Target, *bytes); !written) return written;
-      }
+    } else if (Status renamed = files.Rename(step.Staged, step.Target); !renamed) {
+      return renamed;
     }
-    AddFolder(folders, step.Target.parent_path());
   }
   for (const fs::path& folder : folders) {
     if (Status synced = files.SyncFolder(folder); !synced) return synced;
@@ -132,12 +260,128 @@ Status RollForward(FileSystem& files, const std::vector<Step>& steps) {
   return {};
 }
 
-Error Unfinished(const Status& failure) {
+Error KeptForLater(const Status& failure) {
   return Error{failure.Message() +
                "; the change is recorded and is completed when these files are next opened"};
 }
 
+// A mark left unfinished, with every file it names.
+struct Left {
+  Unfinished What;
+  std::vector<fs::path> Files;
+};
+
+// Recovers each folder, whose locks `locks` holds or takes. `left` gathers the
+// marks left unfinished; their files stay.
+Status RecoverHeld(FileSystem& files, const std::vector<fs::path>& folders, Locks& locks,
+                   std::vector<Left>& left) {
+  for (const fs::path& folder : folders) {
+    if (Status held = locks.Hold(folder); !held) return held;
+    const std::vector<std::string> names = files.List(folder);
+    bool marked = false;
+    for (const std::string& name : names) {
+      if (!IsScratch(name) || !EndsWith(name, ".mark")) continue;
+      marked = true;
+      const fs::path mark = folder / name;
+      Left unfinished;
+      unfinished.Files.push_back(mark);
+      auto bytes = files.ReadAll(mark);
+      if (!bytes) {
+        unfinished.What.Reason = bytes.Message();
+        AddFolder(unfinished.What.Folders, Normal(folder));
+        left.push_back(std::move(unfinished));
+        continue;
+      }
+      const auto steps = DecodeMark(*bytes);
+      Status done;
+      if (steps) {
+        for (const Step& step : *steps) {
+          AddFolder(unfinished.What.Folders, Normal(FolderOf(step.Target)));
+          for (const fs::path& named : {step.Staged, step.Backup}) {
+            if (!named.empty()) unfinished.Files.push_back(named);
+          }
+        }
+        // Whatever the mark touches is locked first: another program may be
+        // committing there.
+        for (const fs::path& touched : unfinished.What.Folders) {
+          if (done) done = locks.Hold(touched);
+        }
+        for (const fs::path& named : unfinished.Files) {
+          if (done) done = locks.Hold(FolderOf(named));
+        }
+        if (done) done = RollForward(files, *steps);
+      }
+      // A damaged mark was never complete: its change never began.
+      if (done) done = files.Remove(mark);
+      if (!done) {
+        unfinished.What.Reason = done.Message();
+        left.push_back(std::move(unfinished));
+      }
+    }
+    // Listed again only when a mark may have moved files.
+    for (const std::string& name : marked ? files.List(folder) : names) {
+      if (!IsScratch(name)) continue;
+      const fs::path path = folder / name;
+      const bool named = std::any_of(left.begin(), left.end(), [&](const Left& l) {
+        return std::any_of(l.Files.begin(), l.Files.end(), [&](const fs::path& file) {
+          return Normal(FolderOf(file)) == Normal(folder) && file.filename() == name;
+        });
+      });
+      if (!named) (void)files.Remove(path);
+    }
+  }
+  return {};
+}
+
+std::vector<Unfinished> Reported(const std::vector<Left>& left) {
+  std::vector<Unfinished> out;
+  for (const Left& l : left) out.push_back(l.What);
+  return out;
+}
+
 }  // namespace
+
+bool Unfinished::Concerns(const fs::path& folder) const {
+  const fs::path at = Normal(folder);
+  return std::find(Folders.begin(), Folders.end(), at) != Folders.end();
+}
+
+Result<std::unique_ptr<FolderLock>> LockFolder(FileSystem& files, const fs::path& folder,
+                                               std::chrono::milliseconds wait) {
+  const auto until = std::chrono::steady_clock::now() + wait;
+  for (;;) {
+    auto lock = files.TryLockFolder(folder);
+    // A folder that cannot be locked (gone, or on a system without locks) is
+    // worked on without: there is nobody to keep out, or no way to.
+    if (!lock) return std::unique_ptr<FolderLock>(std::make_unique<FolderLock>());
+    if (*lock) return std::move(*lock);
+    if (std::chrono::steady_clock::now() >= until) {
+      return Error{"another program is changing the files in " + folder.string() +
+                   "; try again when it is done"};
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+Result<std::vector<Unfinished>> RecoverFolders(FileSystem& files,
+                                               const std::vector<fs::path>& folders,
+                                               std::chrono::milliseconds wait) {
+  Locks locks(files, wait);
+  std::vector<Left> left;
+  if (Status recovered = RecoverHeld(files, folders, locks, left); !recovered) {
+    return recovered.TakeError();
+  }
+  return Reported(left);
+}
+
+Status Recover(FileSystem& files, const fs::path& folder, std::chrono::milliseconds wait) {
+  auto left = RecoverFolders(files, {folder}, wait);
+  if (!left) return left.TakeError();
+  if (!left->empty()) {
+    return Error{"an interrupted change could not be completed: " + left->front().Reason};
+  }
+  return {};
+}
 
 Transaction::Transaction(FileSystem& files, fs::path spare)
     : files_(files), spare_(std::move(spare)) {}
@@ -232,6 +476,35 @@ Status Transaction::Commit() {
     return status;
   };
 
+  // ---- hold the folders, and finish what an earlier commit left there ----
+  // The lock keeps another program's recovery off what is staged here, and
+  // its commits off these files, until the mark is gone. A change left
+  // unfinished in a folder this one writes is completed first: otherwise it
+  // would be rolled forward later over what this one writes.
+  Locks locks(files_, wait_);
+  std::vector<fs::path> folders{Normal(spare)};
+  std::vector<fs::path> targeted;  // where the files this one changes are
+  for (const Change& change : changes_) {
+    const fs::path folder = Normal(FolderOf(fs::absolute(change.Path)));
+    AddFolder(targeted, folder);
+    AddFolder(folders, folder);
+  }
+  const auto clear = [&](const std::vector<fs::path>& these) -> Status {
+    std::vector<Left> left;
+    if (Status recovered = RecoverHeld(files_, these, locks, left); !recovered) return recovered;
+    for (const Left& l : left) {
+      for (const fs::path& folder : targeted) {
+        if (l.What.Concerns(folder)) {
+          return Error{"an earlier save in " + folder.string() +
+                       " is unfinished and cannot be completed (" + l.What.Reason +
+                       "); nothing was changed"};
+        }
+      }
+    }
+    return {};
+  };
+  if (Status cleared = clear(folders); !cleared) return cleared;
+
   // ---- stage ----
   std::vector<fs::path> stagedFolders;
   bool anyInPlace = false;
@@ -241,15 +514,23 @@ Status Transaction::Commit() {
     auto info = files_.Inspect(path);
     if (!info) return fail(info.TakeError());
     if (change.What == Kind::Remove) {
-      if (info->Exists || info->SymbolicLink) steps.push_back(Step{'D', {}, path, {}});
+      if (info->Exists || info->SymbolicLink)
+        steps.push_back(Step{'D', {}, path, {}, PrintOf(*info)});
       continue;
     }
     const fs::path target = info->Exists || info->SymbolicLink ? info->Target : path;
     const fs::path folder = target.parent_path();
+    if (std::find(folders.begin(), folders.end(), Normal(folder)) == folders.end()) {
+      // A link's target in a folder of its own: held and cleared like the others.
+      folders.push_back(Normal(folder));
+      targeted.push_back(Normal(folder));
+      if (Status cleared = clear({Normal(folder)}); !cleared) return fail(cleared);
+    }
     const std::string name = id + "." + std::to_string(i);
     const bool inPlace = info->Exists && (info->HardLinks > 1 || !files_.CanCreateIn(folder));
     Step& step = steps.emplace_back();
     step.Target = target;
+    step.Was = PrintOf(*info);
     if (inPlace) {
       anyInPlace = true;
       step.Op = 'P';
@@ -258,6 +539,10 @@ Status Transaction::Commit() {
       Status backedUp = files_.CopyPlain(target, step.Backup);
       if (backedUp) backedUp = files_.Sync(step.Backup);
       if (!backedUp) return fail(NamingTarget(backedUp, step.Backup, change.Path));
+      // A file that cannot be written (a read-only disk, another user's file)
+      // is found now, before the commit point, not by a write that cannot be
+      // undone either.
+      if (auto writable = files_.Open(target); !writable) return fail(writable.TakeError());
     } else {
       step.Op = 'R';
       step.Staged = folder / name;
@@ -304,7 +589,7 @@ Status Transaction::Commit() {
       return fail(NamingTarget(done, steps[0].Staged, steps[0].Target));
     }
     committed_ = true;
-    if (Status synced = syncTargets(); !synced) return Unfinished(synced);
+    if (Status synced = syncTargets(); !synced) return KeptForLater(synced);
     return {};
   }
 
@@ -357,45 +642,21 @@ Status Transaction::Commit() {
       committed_ = false;
       return fail(written);
     }
-    return Unfinished(written);
+    return KeptForLater(written);
   }
   Status firstFailure;
   for (const Step& step : steps) {
     if (step.Op == 'P') continue;
     if (Status done = apply(step); !done && firstFailure) firstFailure = done;
   }
-  if (!firstFailure) return Unfinished(firstFailure);
-  if (Status synced = syncTargets(); !synced) return Unfinished(synced);
+  if (!firstFailure) return KeptForLater(firstFailure);
+  if (Status synced = syncTargets(); !synced) return KeptForLater(synced);
 
   for (const Step& step : steps) {
     if (step.Op == 'P') (void)files_.Remove(step.Staged);
     if (!step.Backup.empty()) (void)files_.Remove(step.Backup);
   }
   (void)files_.Remove(mark);  // a mark left behind is rolled forward again, harmlessly
-  return {};
-}
-
-Status Recover(FileSystem& files, const fs::path& folder) {
-  const std::vector<std::string> names = files.List(folder);
-  bool rolled = false;
-  for (const std::string& name : names) {
-    if (!IsScratch(name) || !EndsWith(name, ".mark")) continue;
-    const fs::path mark = folder / name;
-    auto bytes = files.ReadAll(mark);
-    if (!bytes) return bytes.TakeError();
-    const auto steps = DecodeMark(*bytes);
-    if (steps) {
-      if (Status done = RollForward(files, *steps); !done) {
-        return Error{"an interrupted change could not be completed: " + done.Message()};
-      }
-    }
-    if (Status removed = files.Remove(mark); !removed) return removed;
-    rolled = true;
-  }
-  // Listed again only when a mark moved files.
-  for (const std::string& name : rolled ? files.List(folder) : names) {
-    if (IsScratch(name)) (void)files.Remove(folder / name);
-  }
   return {};
 }
 

@@ -11,6 +11,14 @@
 // forward and removes staged files that no mark names. So after a failure,
 // a kill or a power cut the files are wholly old or wholly new.
 //
+// Between programs: a commit holds the lock of every folder it writes
+// (FileSystem::TryLockFolder) from before it stages to after its mark is gone,
+// and so does a recovery, so one program never recovers what another is still
+// committing. A commit first completes what an earlier one left in its folders,
+// and refuses when that cannot be done. A mark records what each target was
+// when it was made; recovery renames or deletes only over a target that is
+// still that file, never over one written since.
+//
 // A target that is a symbolic link is replaced at the file it leads to. A file
 // with several hard links, or in a folder where no file can be created, is
 // written in place instead; a copy of its old contents and its new contents
@@ -18,6 +26,7 @@
 // failure can be undone and a kill rolled forward. A replaced file keeps its
 // mode, and its owner when the program may set it.
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -27,6 +36,10 @@
 #include "league/file_system.h"
 
 namespace league {
+
+// How long a commit or a recovery waits for another program to let go of a
+// folder before it gives up.
+inline constexpr std::chrono::milliseconds kLockWait{10000};
 
 class Transaction {
  public:
@@ -55,6 +68,8 @@ class Transaction {
   Status Commit();
   // Whether the last Commit reached its commit point.
   bool Committed() const { return committed_; }
+  // How long Commit waits for another program's lock on a folder.
+  void SetLockWait(std::chrono::milliseconds wait) { wait_ = wait; }
 
  private:
   enum class Kind { Write, Copy, Remove };
@@ -70,12 +85,36 @@ class Transaction {
   fs::path spare_;
   std::vector<Change> changes_;
   bool committed_ = false;
+  std::chrono::milliseconds wait_ = kLockWait;
 };
 
-// Completes or clears what transactions left in `folder`: every complete mark
-// is rolled forward, then every staged or temporary file no mark names is
-// removed. Fails only when a marked change cannot be completed.
-Status Recover(FileSystem& files, const fs::path& folder);
+// A change that recovery could not complete (a rename the system refuses, a
+// folder that became read-only or is gone). Its mark and files stay as they
+// are, for a later recovery.
+struct Unfinished {
+  std::string Reason;
+  std::vector<fs::path> Folders;  // where its files are, as they are named
+  bool Concerns(const fs::path& folder) const;
+};
+
+// Completes or clears what transactions left in `folders`, in that order
+// (the application directory first, since its marks may name files
+// elsewhere): every complete mark is rolled forward, then every staged or
+// temporary file that no mark left unfinished names is removed. Gives the
+// marks left unfinished; fails only when a folder stays locked by another
+// program for `wait`.
+Result<std::vector<Unfinished>> RecoverFolders(FileSystem& files,
+                                               const std::vector<fs::path>& folders,
+                                               std::chrono::milliseconds wait = kLockWait);
+
+// One folder; fails also when a mark is left unfinished.
+Status Recover(FileSystem& files, const fs::path& folder,
+               std::chrono::milliseconds wait = kLockWait);
+
+// Holds a folder's lock, waiting up to `wait` for another program to let go;
+// for reading several files of it that must be of one commit.
+Result<std::unique_ptr<FolderLock>> LockFolder(FileSystem& files, const fs::path& folder,
+                                               std::chrono::milliseconds wait = kLockWait);
 
 // Replaces one file durably (a transaction of one file).
 Status WriteDurably(FileSystem& files, const fs::path& spare, const fs::path& path, ByteSpan bytes);

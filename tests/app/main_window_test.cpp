@@ -16,6 +16,7 @@
 #include "app/session.h"
 #include "app/working_copies.h"
 #include "league/codecs.h"
+#include "league/text.h"
 #include "sample_league.h"
 #include "support/failing_fs.h"
 #include "support/fake_ui.h"
@@ -724,6 +725,87 @@ TEST_F(MainFailingDiskTest, LoadFailingPartWayShowsNoLeague) {
 }
 
 // ---- the single-instance lock -------------------------------------------------------------
+
+// A save whose last renames the system refuses (an immutable file) leaves a
+// change in the league's folder that cannot be completed while that lasts.
+// The program still starts and loads other leagues; opening that league says
+// why and loads it read-only or not at all, as the GM answers; once the files
+// can be renamed again the save is completed.
+class MainUnfinishedSaveTest : public ::testing::Test {
+ protected:
+  MainUnfinishedSaveTest() : session(app, files), main(session, form, toolkit) {
+    fs::create_directories(app);
+    WriteLeague(stuck);
+    WriteLeague(other, 4, 77);
+    app::Session saver(app, files);
+    EXPECT_TRUE(saver.LoadLg(stuck.string()).Ok());
+    league::SetLeagueName(saver.League, "Saved At Last");
+    saver.Teams[0].TeamName.Store("Renamed");
+    files.RefuseRenames(1, stuck.string() + ".tms");
+    const league::Status saved = saver.SaveLg();
+    EXPECT_FALSE(saved.Ok());
+    EXPECT_NE(saved.Message().find("is completed when these files are next opened"),
+              std::string::npos)
+        << saved.Message();
+  }
+  bool StartUp() {
+    FakeLock lock(true);
+    return main.StartUp(lock, {});
+  }
+
+  test::TempDir dir;
+  fs::path app = dir.Path() / "app";
+  fs::path stuck = dir.Path() / "stuck" / "League";
+  fs::path other = dir.Path() / "other" / "League";
+  test::FailingFileSystem files;
+  test::FakeForm form{ctl::kControls};
+  test::FakeToolkit toolkit;
+  app::Session session;
+  app::Main main;
+};
+
+TEST_F(MainUnfinishedSaveTest, StartUpAsksAndNoLeavesTheLeagueClosed) {
+  WriteFile(app / "orb.def", stuck.string() + "\r\n");
+  toolkit.answers = {ui::Answer::No};
+  EXPECT_TRUE(StartUp());
+  ASSERT_EQ(toolkit.messages.size(), 1u) << toolkit.Texts().back();
+  const auto& asked = toolkit.messages[0];
+  EXPECT_EQ(asked.text.rfind(
+                "This league has an unfinished save that cannot be completed: cannot replace " +
+                    stuck.string() + ".tms: permission denied",
+                0),
+            0u)
+      << asked.text;
+  EXPECT_EQ(asked.icon, ui::Icon::Question);
+  EXPECT_EQ(asked.buttons, ui::Buttons::YesNo);
+  EXPECT_FALSE(session.LeagueLoaded);
+
+  // Another league loads as usual.
+  toolkit.openFiles = {other.string() + ".tms"};
+  form.GetMenu(ctl::kMenuLoad).Click();
+  EXPECT_EQ(toolkit.messages.size(), 1u) << toolkit.Texts().back();
+  EXPECT_TRUE(session.LeagueLoaded);
+  EXPECT_EQ(session.LeagueBase, other.string());
+}
+
+TEST_F(MainUnfinishedSaveTest, YesLoadsItReadOnlyAndTheSaveIsCompletedLater) {
+  toolkit.answers = {ui::Answer::Yes};
+  toolkit.openFiles = {stuck.string() + ".tms"};
+  form.GetMenu(ctl::kMenuLoad).Click();
+  ASSERT_TRUE(session.LeagueLoaded);
+  EXPECT_TRUE(session.ReadOnly);
+  session.LeagueChanged = true;
+  const league::Status saved = session.SaveLg();
+  EXPECT_FALSE(saved.Ok());
+  EXPECT_NE(saved.Message().find("read-only"), std::string::npos) << saved.Message();
+
+  // The files can be renamed again: the next load completes the save.
+  files.RefuseRenames(0);
+  ASSERT_TRUE(session.LoadLg(stuck.string()).Ok());
+  EXPECT_FALSE(session.ReadOnly);
+  EXPECT_EQ(league::Condense(session.League.LeagueName.Raw()), "Saved At Last");
+  EXPECT_EQ(league::Condense(session.Teams[0].TeamName.Raw()), "Renamed");
+}
 
 TEST(FileInstanceLock, SecondHolderIsRefusedUntilTheFirstIsGone) {
   test::TempDir dir;

@@ -1,8 +1,10 @@
 // Loading and saving a league through the working copies.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -442,6 +444,77 @@ INSTANTIATE_TEST_SUITE_P(Leagues, RefusedLoad,
                                          BadLeague{"FiftyOneTeams", 25, 50},
                                          BadLeague{"FiveDivisions", 38 + 97, 5}),
                          [](const auto& p) { return std::string(p.param.Name); });
+
+// League files that are not plain files, or larger than any league: the load
+// is refused at once (a pipe does not make it wait, a device or a sparse giant
+// is not read), says why, and keeps the previous league.
+TEST(SessionTest, ALeagueFileThatIsNotAPlainFileIsRefused) {
+  const struct {
+    const char* what;
+    const char* extension;
+    const char* reason;
+    void (*make)(const fs::path&);
+  } cases[] = {
+      {"a named pipe", ".ros", "it is not a regular file",
+       [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+      {"a link to an endless device", ".drs", "it is not a regular file",
+       [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }},
+      {"the league record as an endless device", ".lge", "it is not a regular file",
+       [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }},
+      {"a folder", ".drs", "it is a folder",
+       [](const fs::path& path) { fs::create_directory(path); }},
+      {"a sparse file larger than any league", ".tms", "it is larger than 64 MiB",
+       [](const fs::path& path) {
+         test::WriteFile(path, {});
+         fs::resize_file(path, std::uintmax_t{1} << 40);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::Scratch scratch;
+    const std::string good = scratch.Base("Good");
+    const std::string bad = scratch.Base("Bad");
+    test::WriteLeague(good, {.Teams = 3, .Seed = 1});
+    test::WriteLeague(bad, {.Teams = 4, .Seed = 2});
+    const fs::path odd = bad + c.extension;
+    fs::remove(odd);
+    c.make(odd);
+
+    app::Session session(scratch.App());
+    ASSERT_TRUE(session.LoadLg(good).Ok());
+    const Folder copies = test::ReadFolder(scratch.App());
+    const auto loaded = session.LoadLg(bad);
+    ASSERT_FALSE(loaded.Ok());
+    EXPECT_NE(loaded.Message().find(odd.string() + ": " + c.reason), std::string::npos)
+        << loaded.Message();
+    EXPECT_EQ(session.LeagueBase, good);
+    EXPECT_EQ(test::ReadFolder(scratch.App()), copies);
+  }
+}
+
+// Memory that runs out while a league is read ends the load with a message,
+// not the program.
+TEST(SessionTest, MemoryRunningOutFailsTheLoadOnly) {
+  class Exhausted : public test::FailingFileSystem {
+   public:
+    league::Result<league::Bytes> ReadAll(const fs::path& path) override {
+      if (path.filename() == "Bad.ros") throw std::bad_alloc();
+      return FailingFileSystem::ReadAll(path);
+    }
+  } files;
+  test::Scratch scratch;
+  const std::string good = scratch.Base("Good");
+  const std::string bad = scratch.Base("Bad");
+  test::WriteLeague(good, {.Teams = 3, .Seed = 1});
+  test::WriteLeague(bad, {.Teams = 4, .Seed = 2});
+  app::Session session(scratch.App(), files);
+  ASSERT_TRUE(session.LoadLg(good).Ok());
+  league::Status loaded;
+  EXPECT_NO_THROW(loaded = session.LoadLg(bad));
+  ASSERT_FALSE(loaded.Ok());
+  EXPECT_NE(loaded.Message().find("not enough memory"), std::string::npos) << loaded.Message();
+  EXPECT_EQ(session.LeagueBase, good);
+}
 
 // ---- the files themselves -----------------------------------------------------
 

@@ -14,15 +14,35 @@
 //  import  load, then a lines import that puts a player on waivers and promotes
 //          another. Waiver entries, their log lines and the import's report go
 //          together.
+//  refuse  as save, but some saves find the rename onto the pool or rosters
+//          file refused from a random call on (an immutable file): such a save
+//          is left unfinished, a second save must then be refused, and once
+//          renames work a third completes both.
+//  readonly as save, but in some saves the league folder turns read-only at a
+//          random call: the save fails cleanly or is left unfinished, a second
+//          save in the read-only folder must fail, and once the folder is
+//          writable a third goes through.
 // A kill during a load leaves working copies the next start makes anew, so
 // `check` judges them only when no load was under way.
+//
+// rinkdesk-kill-helper two count|save|load|check FOLDER [N]: the two-program
+// test. Two application folders ("app", "app2") and one league. `count` gives
+// the number of file calls of a save; `save N` saves a release from "app" and
+// stops itself (SIGSTOP) just before call N; `load` loads from "app2", waiting
+// briefly for the other program, and prints "loaded <open elsewhere>" or
+// "busy"; `check` loads from "app2" and checks the league as the save mode does.
+
+#include <signal.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -34,6 +54,7 @@
 #include "roster/roster_model.h"
 #include "roster/transfer.h"
 #include "sample_league.h"
+#include "support/failing_fs.h"
 #include "support/fake_ui.h"
 
 namespace {
@@ -44,6 +65,7 @@ using league::Bytes;
 struct Places {
   fs::path Folder;
   fs::path App() const { return Folder / "app"; }
+  fs::path OtherApp() const { return Folder / "app2"; }
   std::string Base() const { return (Folder / "league" / "L").string(); }
   fs::path Loading() const { return Folder / "loading"; }
   fs::path Expected() const { return Folder / "players"; }
@@ -200,9 +222,40 @@ void Load(app::Session& session, const Places& at) {
   fs::remove(at.Loading());
 }
 
+int Random(int below) {
+  static std::mt19937 random(std::random_device{}());
+  return std::uniform_int_distribution<int>(0, below - 1)(random);
+}
+
+// A save that meets a refused rename or a folder turning read-only, then the
+// saves that must follow: refused while the first is unfinished, through once
+// the fault is gone.
+void FaultySave(const std::string& mode, const Places& at, app::Session& session,
+                test::FailingFileSystem& files) {
+  const fs::path folder = fs::path(at.Base()).parent_path();
+  files.Reset(0);
+  if (mode == "refuse") {
+    files.RefuseRenames(1 + Random(60), at.Base() + (Random(2) == 0 ? ".drs" : ".ros"));
+  } else {
+    files.RunBefore(1 + Random(60), [&files, folder] { files.ReadOnly(folder); });
+  }
+  const league::Status first = session.SaveLg();
+  if (!first) {
+    if (mode == "readonly") files.ReadOnly(folder);
+    const league::Status second = session.SaveLg();
+    if (second) Fail("a save went through over an unfinished one: " + first.Message());
+  }
+  files.RefuseRenames(0);
+  files.RunBefore(0, nullptr);
+  files.ReadOnly(folder, false);
+  Must(session.SaveLg(), "the save once the fault is gone");
+}
+
 // Releases the first player of the slot, or signs the first pool player back.
-void SaveCycle(const Places& at) {
-  app::Session session(at.App());
+void SaveCycle(const std::string& mode, const Places& at) {
+  test::FailingFileSystem files;
+  app::Session session(at.App(), mode == "save" ? league::RealFileSystem()
+                                                : static_cast<league::FileSystem&>(files));
   test::FakeToolkit toolkit;
   Load(session, at);
   const int generation = Generation(session.League);
@@ -242,7 +295,61 @@ void SaveCycle(const Places& at) {
   }
   league::SetLeagueName(session.League, "Gen " + std::to_string(generation + 1));
   session.Teams[0].TeamName.Store("G" + std::to_string(generation + 1));
+  if (mode != "save" && Random(2) == 0) return FaultySave(mode, at, session, files);
   Must(session.SaveLg(), "save");
+}
+
+bool SaveLike(const std::string& mode) {
+  return mode == "save" || mode == "refuse" || mode == "readonly";
+}
+
+// ---- two programs ----
+
+// A release from team 1 and a save, through `files`.
+void ReleaseAndSave(const Places& at, test::FailingFileSystem& files,
+                    const std::function<void()>& beforeSave = {}) {
+  app::Session session(at.App(), files);
+  test::FakeToolkit toolkit;
+  Must(session.LoadLg(at.Base()), "load");
+  Must(session.LoadTeam(1, 0), "load team");
+  session.CurrentTeam = 1;
+  roster::WorkCopy work;
+  auto& places = session.TeamSlots[0].Places;
+  bool released = false;
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    work.WorkStatus[i] = work.OldStatus[i] = places[i].Status;
+    if (!released && !places[i].IsEmpty()) places[i].Released = 1, released = true;
+  }
+  Must(roster::TransferBuffer(session, toolkit, 0, work), "keep");
+  league::SetLeagueName(session.League, "Gen 1");
+  session.Teams[0].TeamName.Store("G1");
+  files.Reset(0);
+  if (beforeSave) beforeSave();
+  Must(session.SaveLg(), "save");
+}
+
+void Two(const std::string& what, const Places& at, int n) {
+  if (what == "count") {
+    test::FailingFileSystem files;
+    ReleaseAndSave(at, files);
+    std::cout << files.Calls() << "\n";
+  } else if (what == "save") {
+    test::FailingFileSystem files;
+    ReleaseAndSave(at, files, [&files, n] { files.RunBefore(n, [] { ::raise(SIGSTOP); }); });
+  } else if (what == "load") {
+    app::Session session(at.OtherApp());
+    session.LockWait = std::chrono::milliseconds(100);
+    const league::Status loaded = session.LoadLg(at.Base());
+    if (loaded) {
+      std::cout << "loaded " << (session.OpenElsewhere ? 1 : 0) << "\n";
+    } else if (loaded.Message().find("another program is changing") != std::string::npos) {
+      std::cout << "busy\n";
+    } else {
+      Fail("the load failed: " + loaded.Message());
+    }
+  } else {
+    Fail("unknown step " + what);
+  }
 }
 
 void KeepCycle(const Places& at) {
@@ -303,7 +410,7 @@ void NoLeftovers(const fs::path& folder) {
 
 void Check(const std::string& mode, const Places& at) {
   const bool loading = fs::exists(at.Loading());
-  if (mode != "save" && !loading) {
+  if (!SaveLike(mode) && mode != "two" && !loading) {
     // The working copies, as the next start finds them before loading.
     Must(league::Recover(league::RealFileSystem(), at.App()), "recover");
     NoLeftovers(at.App());
@@ -340,13 +447,13 @@ void Check(const std::string& mode, const Places& at) {
   }
 
   // The league, as the next load finds it.
-  app::Session session(at.App());
+  app::Session session(mode == "two" ? at.OtherApp() : at.App());
   Must(session.LoadLg(at.Base()), "the league does not load");
   NoLeftovers(fs::path(at.Base()).parent_path());
   NoLeftovers(at.App());
   CheckPlayers(at, Read(at.Base() + ".ros"), Read(at.Base() + ".drs"));
   const int generation = Generation(session.League);
-  if (mode == "save") {
+  if (SaveLike(mode) || mode == "two") {
     if (league::Condense(session.Teams[0].TeamName.Raw()) != "G" + std::to_string(generation)) {
       Fail("the league record and the teams file are of different saves");
     }
@@ -363,27 +470,34 @@ void Check(const std::string& mode, const Places& at) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::cerr << "usage: rinkdesk-kill-helper save|keep|import prepare|run|check FOLDER\n";
+  if (argc < 4 || argc > 5) {
+    std::cerr
+        << "usage: rinkdesk-kill-helper save|refuse|readonly|keep|import prepare|run|check "
+           "FOLDER\n       rinkdesk-kill-helper two prepare|count|save|load|check FOLDER [N]\n";
     return 2;
   }
   const std::string mode = argv[1], what = argv[2];
   const Places at{argv[3]};
-  if (mode != "save" && mode != "keep" && mode != "import") Fail("unknown mode " + mode);
+  if (!SaveLike(mode) && mode != "keep" && mode != "import" && mode != "two") {
+    Fail("unknown mode " + mode);
+  }
   if (what == "prepare") {
-    Prepare(mode, at);
+    Prepare(mode == "two" ? "save" : (SaveLike(mode) ? "save" : mode), at);
+    fs::create_directories(at.OtherApp());
     const std::string untaken = std::to_string(Untaken(Read(at.Base() + ".drs")));
     std::FILE* out = std::fopen((at.Folder / "untaken0").c_str(), "wb");
     std::fwrite(untaken.data(), 1, untaken.size(), out);
     std::fclose(out);
+  } else if (what == "check") {
+    Check(mode, at);
+  } else if (mode == "two") {
+    Two(what, at, argc == 5 ? std::atoi(argv[4]) : 0);
   } else if (what == "run") {
     for (;;) {
-      if (mode == "save") SaveCycle(at);
+      if (SaveLike(mode)) SaveCycle(mode, at);
       if (mode == "keep") KeepCycle(at);
       if (mode == "import") ImportCycle(at);
     }
-  } else if (what == "check") {
-    Check(mode, at);
   } else {
     Fail("unknown step " + what);
   }

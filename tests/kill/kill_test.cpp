@@ -70,6 +70,7 @@ class KillTest : public testing::TestWithParam<const char*> {};
 
 TEST_P(KillTest, EveryKillLeavesTheFilesWhollyOldOrNewWithNothingLost) {
   const std::string mode = GetParam();
+  const bool saveLike = mode == "save" || mode == "refuse" || mode == "readonly";
   test::TempDir dir;
   // A kill loses nothing the system already took, so syncs do not matter here;
   // memory-backed files make cycles short enough for kills to land anywhere.
@@ -108,18 +109,78 @@ TEST_P(KillTest, EveryKillLeavesTheFilesWhollyOldOrNewWithNothingLost) {
     ASSERT_EQ(checked, 0) << "after kill " << kills << ": " << printed;
     const int generation = std::atoi(printed.c_str());
     stalled = generation > lastGeneration ? 0 : stalled + 1;
-    if (mode == "save" && stalled >= 10 && longest < 2000) longest *= 2, stalled = 0;
+    if (saveLike && stalled >= 10 && longest < 2000) longest *= 2, stalled = 0;
     lastGeneration = generation;
   }
   EXPECT_GE(kills, kKills) << "too slow: " << kills << " kills in the time limit";
-  if (mode == "save") {
+  if (saveLike) {
     EXPECT_GT(lastGeneration, 10) << "the saves made no progress";
   }
   std::printf("%s: %d kills in %.1f s, generation %d\n", mode.c_str(), kills,
               std::chrono::duration<double>(Clock::now() - start).count(), lastGeneration);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, KillTest, testing::Values("save", "keep", "import"),
+INSTANTIATE_TEST_SUITE_P(Modes, KillTest,
+                         testing::Values("save", "refuse", "readonly", "keep", "import"),
                          [](const auto& param) { return std::string(param.param); });
+
+// Two programs with their own application folders on one league: the second
+// loads while the first is stopped just before each file call of its save.
+// The load waits for the save (here it gives up after a moment and says the
+// league is busy) or reads the league before or after it, never half of it,
+// and removes nothing of the save; resumed, the save completes. Killed instead
+// of resumed, the save leaves the league wholly old or wholly new, since its
+// lock died with it.
+TEST(TwoProgramsTest, ALoadNeverBreaksAnotherProgramsSave) {
+  test::TempDir dir;
+  const std::string folder = (dir.Path() / "two").string();
+  const fs::path pristine = dir.Path() / "pristine";
+  const fs::path output = dir.Path() / "output";
+  std::string printed;
+  ASSERT_EQ(RunToEnd({KILL_HELPER, "two", "prepare", pristine.string()}, output, printed), 0)
+      << printed;
+  const auto fresh = [&] {
+    fs::remove_all(folder);
+    fs::copy(pristine, folder, fs::copy_options::recursive);
+  };
+  fresh();
+  ASSERT_EQ(RunToEnd({KILL_HELPER, "two", "count", folder}, output, printed), 0) << printed;
+  const int calls = std::atoi(printed.c_str());
+  ASSERT_GT(calls, 20);
+
+  int busy = 0;
+  for (const bool resume : {true, false}) {
+    for (int n = 1; n <= calls; ++n) {
+      SCOPED_TRACE("stopped before call " + std::to_string(n) + (resume ? "" : ", then killed"));
+      fresh();
+      const fs::path saverOutput = dir.Path() / "saver";
+      const pid_t saver =
+          Start({KILL_HELPER, "two", "save", folder, std::to_string(n)}, saverOutput);
+      ASSERT_GT(saver, 0);
+      int status = 0;
+      waitpid(saver, &status, WUNTRACED);
+      ASSERT_TRUE(WIFSTOPPED(status)) << Text(saverOutput);
+
+      ASSERT_EQ(RunToEnd({KILL_HELPER, "two", "load", folder}, output, printed), 0) << printed;
+      if (printed == "busy\n") {
+        ++busy;
+      } else {
+        EXPECT_EQ(printed, "loaded 1\n") << "the other program's league was open";
+      }
+
+      kill(saver, resume ? SIGCONT : SIGKILL);
+      waitpid(saver, &status, 0);
+      if (resume) {
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Text(saverOutput);
+      }
+      ASSERT_EQ(RunToEnd({KILL_HELPER, "two", "check", folder}, output, printed), 0) << printed;
+      if (resume) {
+        EXPECT_EQ(printed, "1\n") << "the save was completed";
+      }
+    }
+  }
+  EXPECT_GT(busy, 0) << "no load met the save";
+  fs::remove_all(folder);
+}
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <map>
 #include <string>
@@ -318,6 +319,209 @@ TEST_F(TransactionTest, RecoveryDropsADamagedMarkAndUnmarkedLeftovers) {
   Recover();
   EXPECT_EQ(Now(), Old());
   ExpectNoScratchFiles();
+}
+
+// The files of a second, newer change, and what they hold after it.
+void StageNewer(Transaction& transaction, const fs::path& league) {
+  transaction.Write(league / "L.lge", AsBytes("newer league record"));
+  transaction.Write(league / "L.ros", AsBytes("newer rosters"));
+  transaction.Write(league / "L.drs", AsBytes("newer pool"));
+}
+
+// A rename the system refuses after the commit point (an immutable file) from
+// any call of the commit on. The mark it leaves is completed before the next
+// commit into that folder writes anything, or that commit is refused while the
+// rename is still refused; never is the old mark rolled over the newer files.
+TEST_F(TransactionTest, ARefusedRenameIsCompletedBeforeTheNextCommitAndNeverRolledOverIt) {
+  test::FailingFileSystem files;
+  {
+    Transaction transaction(files, app_);
+    Stage(transaction);
+    files.Reset(0);
+    ASSERT_TRUE(transaction.Commit().Ok());
+  }
+  const int calls = files.Calls();
+  for (int n = 1; n <= calls; ++n) {
+    SCOPED_TRACE("renames onto L.drs refused from call " + std::to_string(n));
+    Reset();
+    Transaction first(files, app_);
+    Stage(first);
+    files.Reset(0);
+    files.RefuseRenames(n, league_ / "L.drs");
+    const Status committed = first.Commit();
+    const bool left = !committed && first.Committed();
+
+    // The next save, with the rename still refused: refused itself when a
+    // change is left, with nothing of it written.
+    const auto before = Now();
+    Transaction newer(files, app_);
+    StageNewer(newer, league_);
+    const Status refused = newer.Commit();
+    if (left) {
+      EXPECT_FALSE(refused.Ok());
+      EXPECT_FALSE(newer.Committed());
+      EXPECT_NE(refused.Message().find("is unfinished and cannot be completed"), std::string::npos)
+          << refused.Message();
+      EXPECT_EQ(Now(), before);
+    }
+
+    // Renames work again: the next save completes the old change, then writes.
+    files.RefuseRenames(0);
+    Transaction again(files, app_);
+    StageNewer(again, league_);
+    ASSERT_TRUE(again.Commit().Ok());
+    Recover();  // the next start
+    auto expected = committed || first.Committed() ? New() : Old();
+    expected["L.lge"] = "newer league record";
+    expected["L.ros"] = "newer rosters";
+    expected["L.drs"] = "newer pool";
+    EXPECT_EQ(Now(), expected);
+    ExpectNoScratchFiles();
+  }
+}
+
+// A target written by someone else after the mark was made keeps what was
+// written: recovery completes the rest of the change, not that file.
+TEST_F(TransactionTest, RecoveryNeverRollsAMarkOverAFileWrittenSince) {
+  test::FailingFileSystem files;
+  Transaction transaction(files, app_);
+  Stage(transaction);
+  files.RefuseRenames(1, league_ / "L.drs");
+  const Status committed = transaction.Commit();
+  ASSERT_FALSE(committed.Ok());
+  ASSERT_TRUE(transaction.Committed()) << committed.Message();
+  files.RefuseRenames(0);
+  Put(league_ / "L.drs", "the commissioner's pool");
+  Recover();
+  auto expected = New();
+  expected["L.drs"] = "the commissioner's pool";
+  EXPECT_EQ(Now(), expected);
+  ExpectNoScratchFiles();
+}
+
+// A folder on a read-only disk: the commit fails before its commit point with
+// the reason, and leaves nothing, whether the files would be renamed or
+// written in place.
+TEST_F(TransactionTest, AReadOnlyFolderFailsTheCommitCleanlyWithTheReason) {
+  for (const bool hardLinked : {false, true}) {
+    SCOPED_TRACE(hardLinked ? "written in place" : "renamed");
+    Reset();
+    test::FailingFileSystem files;
+    files.ReadOnly(league_);
+    Transaction transaction(files, app_);
+    transaction.Write(league_ / (hardLinked ? "L.ros" : "L.lge"), AsBytes("new"));
+    transaction.Write(league_ / "L.drs", AsBytes("new pool"));
+    const Status committed = transaction.Commit();
+    EXPECT_FALSE(committed.Ok());
+    EXPECT_FALSE(transaction.Committed());
+    EXPECT_NE(committed.Message().find("the disk is read-only"), std::string::npos)
+        << committed.Message();
+    EXPECT_EQ(Now(), Old());
+    ExpectNoScratchFiles();
+  }
+}
+
+// The folder turns read-only (a disk remounted, a share gone) at every call of
+// a commit that writes in place through the application directory. Whatever
+// is left cannot stop recovery of the application directory; it concerns the
+// league's folder alone, and is completed once the folder is writable again.
+TEST_F(TransactionTest, AFolderTurningReadOnlyStrandsNothing) {
+  test::FailingFileSystem files;
+  files.RefuseCreateIn(league_);
+  const auto stage = [&](Transaction& transaction) {
+    transaction.Write(league_ / "L.lge", AsBytes("new league record, longer"));
+    transaction.Write(league_ / "L.drs", AsBytes("new pool"));
+  };
+  {
+    Transaction transaction(files, app_);
+    stage(transaction);
+    files.Reset(0);
+    ASSERT_TRUE(transaction.Commit().Ok());
+  }
+  const int calls = files.Calls();
+  for (int n = 1; n <= calls; ++n) {
+    SCOPED_TRACE("read-only from call " + std::to_string(n));
+    Reset();
+    Transaction transaction(files, app_);
+    stage(transaction);
+    files.Reset(0);
+    files.RunBefore(n, [&] { files.ReadOnly(league_); });
+    const Status committed = transaction.Commit();
+    if (!committed && !transaction.Committed()) {
+      EXPECT_EQ(Contents(league_ / "L.lge"), "old league record") << committed.Message();
+    }
+    auto left = RecoverFolders(files, {app_, league_});
+    ASSERT_TRUE(left.Ok()) << left.Message();
+    for (const auto& unfinished : *left) {
+      EXPECT_TRUE(unfinished.Concerns(league_)) << unfinished.Reason;
+      EXPECT_FALSE(unfinished.Concerns(app_)) << unfinished.Reason;
+    }
+    files.ReadOnly(league_, false);
+    Recover();
+    const bool isNew = Contents(league_ / "L.lge") == "new league record, longer";
+    EXPECT_EQ(Contents(league_ / "L.drs"), isNew ? "new pool" : "old pool");
+    if (!isNew) {
+      EXPECT_EQ(Contents(league_ / "L.lge"), "old league record");
+    }
+    ExpectNoScratchFiles();
+  }
+}
+
+// Another program's recovery of the league folder, run between any two calls
+// of a commit, finds the folder locked and touches nothing of it.
+TEST_F(TransactionTest, AnotherProgramsRecoveryWaitsForTheCommit) {
+  test::FailingFileSystem files;
+  {
+    Transaction transaction(files, app_);
+    Stage(transaction);
+    files.Reset(0);
+    ASSERT_TRUE(transaction.Commit().Ok());
+  }
+  const int calls = files.Calls();
+  for (int n = 1; n <= calls; ++n) {
+    SCOPED_TRACE("the other recovery before call " + std::to_string(n));
+    Reset();
+    Transaction transaction(files, app_);
+    Stage(transaction);
+    files.Reset(0);
+    Status other;
+    files.RunBefore(n, [&] {
+      other = league::Recover(RealFileSystem(), league_, std::chrono::milliseconds(0));
+    });
+    ASSERT_TRUE(transaction.Commit().Ok());
+    EXPECT_FALSE(other.Ok());
+    EXPECT_NE(other.Message().find("another program is changing the files in"), std::string::npos)
+        << other.Message();
+    EXPECT_EQ(Now(), New());
+    ExpectNoScratchFiles();
+  }
+  // Once the commit is over the folder is free again.
+  EXPECT_TRUE(league::Recover(RealFileSystem(), league_, std::chrono::milliseconds(0)).Ok());
+}
+
+// The folder lock works on a folder that cannot be written, and an open mark
+// is seen by a second holder.
+TEST_F(TransactionTest, LocksNeedNoWriteAccessAndMarksAreSeen) {
+  auto first = RealFileSystem().TryLockFolder(league_);
+  ASSERT_TRUE(first.Ok()) << first.Message();
+  ASSERT_NE(*first, nullptr);
+  auto second = RealFileSystem().TryLockFolder(league_);
+  ASSERT_TRUE(second.Ok());
+  EXPECT_EQ(*second, nullptr);
+  first->reset();
+  second = RealFileSystem().TryLockFolder(league_);
+  ASSERT_TRUE(second.Ok());
+  EXPECT_NE(*second, nullptr);
+
+  auto mark = RealFileSystem().MarkOpen(league_ / "L.lge");
+  ASSERT_TRUE(mark.Ok()) << mark.Message();
+  EXPECT_FALSE(mark->OthersToo);
+  auto other = RealFileSystem().MarkOpen(league_ / "L.lge");
+  ASSERT_TRUE(other.Ok());
+  EXPECT_TRUE(other->OthersToo);
+  auto elsewhere = RealFileSystem().MarkOpen(league_ / "M.lge");
+  ASSERT_TRUE(elsewhere.Ok());
+  EXPECT_FALSE(elsewhere->OthersToo);
 }
 
 // Records the calls that decide durability, in order: the file and folder

@@ -1,5 +1,6 @@
 #include "support/failing_fs.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -21,6 +22,11 @@ struct FailingFileSystem::State {
   std::string lastFailure;
   std::optional<std::uint64_t> room;  // bytes that may still be written
   std::vector<fs::path> refused;      // folders where no file can be made
+  std::vector<fs::path> readOnly;     // folders on a read-only disk
+  int refuseRenamesFrom = 0;          // 0: renames pass
+  fs::path refuseRenamesOnto;         // empty: every target
+  int runAt = 0;
+  std::function<void()> action;
 
   // How many of `wanted` bytes fit; none fit once the disk is full.
   std::size_t Fitting(std::size_t wanted) {
@@ -34,12 +40,24 @@ struct FailingFileSystem::State {
     for (const fs::path& refusedFolder : refused) {
       if (fs::absolute(refusedFolder) == folder) return true;
     }
+    return IsReadOnly(path);
+  }
+  bool IsReadOnly(const fs::path& path) const {
+    const fs::path folder = fs::absolute(path).parent_path().lexically_normal();
+    for (const fs::path& readOnlyFolder : readOnly) {
+      if (fs::absolute(readOnlyFolder).lexically_normal() == folder) return true;
+    }
     return false;
   }
 
   // Counts one call; gives the error to return when this call is to fail.
   bool Fails(const std::string& what) {
     ++calls;
+    if (action && calls == runAt) {
+      auto run = std::move(action);
+      action = nullptr;
+      run();
+    }
     const bool fail = failAt > 0 && (calls == failAt || (failAfter && calls > failAt));
     if (fail) {
       ++failures;
@@ -56,6 +74,10 @@ namespace {
 
 Error DiskFull(const std::string& what, const fs::path& path) {
   return league::FileFailure(what, path, "the disk is full");
+}
+
+Error ReadOnlyDisk(const std::string& what, const fs::path& path) {
+  return league::FileFailure(what, path, "the disk is read-only");
 }
 
 }  // namespace
@@ -129,6 +151,20 @@ void FailingFileSystem::RefuseCreateIn(const fs::path& folder) {
   state_->refused.push_back(folder);
 }
 
+void FailingFileSystem::RefuseRenames(int fromCall, const fs::path& onto) {
+  state_->refuseRenamesFrom = fromCall;
+  state_->refuseRenamesOnto = onto;
+}
+void FailingFileSystem::ReadOnly(const fs::path& folder, bool on) {
+  auto& list = state_->readOnly;
+  list.erase(std::remove(list.begin(), list.end(), folder), list.end());
+  if (on) list.push_back(folder);
+}
+void FailingFileSystem::RunBefore(int call, std::function<void()> action) {
+  state_->runAt = call;
+  state_->action = std::move(action);
+}
+
 void FailingFileSystem::TornWrites(bool on) { state_->torn = on; }
 void FailingFileSystem::CountQueries(bool on) { state_->countQueries = on; }
 int FailingFileSystem::Calls() const { return state_->calls; }
@@ -143,6 +179,7 @@ bool FailingFileSystem::Exists(const fs::path& path) {
 Result<std::unique_ptr<league::File>> FailingFileSystem::Open(const fs::path& path) {
   const std::string what = "open " + path.string();
   if (state_->Fails(what)) return state_->Injected(what);
+  if (state_->IsReadOnly(path)) return ReadOnlyDisk("cannot open", path);
   if (!inner_.Exists(path) && state_->Refuses(path)) {
     return league::FileFailure("cannot open", path, "permission denied");
   }
@@ -155,13 +192,22 @@ Result<std::unique_ptr<league::File>> FailingFileSystem::Open(const fs::path& pa
 Status FailingFileSystem::Remove(const fs::path& path) {
   const std::string what = "remove " + path.string();
   if (state_->Fails(what)) return state_->Injected(what);
+  if (state_->IsReadOnly(path) && inner_.Inspect(path) && inner_.Inspect(path)->Exists) {
+    return ReadOnlyDisk("cannot delete", path);
+  }
   return inner_.Remove(path);
 }
 
 Status FailingFileSystem::Rename(const fs::path& from, const fs::path& to) {
   const std::string what = "rename " + from.string() + " to " + to.string();
   if (state_->Fails(what)) return state_->Injected(what);
+  if (state_->IsReadOnly(to) || state_->IsReadOnly(from)) return ReadOnlyDisk("cannot replace", to);
   if (state_->Refuses(to) || state_->Refuses(from)) {
+    return league::FileFailure("cannot replace", to, "permission denied");
+  }
+  if (state_->refuseRenamesFrom > 0 && state_->calls >= state_->refuseRenamesFrom &&
+      (state_->refuseRenamesOnto.empty() ||
+       fs::absolute(state_->refuseRenamesOnto) == fs::absolute(to))) {
     return league::FileFailure("cannot replace", to, "permission denied");
   }
   return inner_.Rename(from, to);
@@ -178,6 +224,7 @@ Status FailingFileSystem::CopyPlain(const fs::path& from, const fs::path& to) {
     }
     return state_->Injected(what);
   }
+  if (state_->IsReadOnly(to)) return ReadOnlyDisk("cannot write", to);
   if (!inner_.Exists(to) && state_->Refuses(to)) {
     return league::FileFailure("cannot write", to, "permission denied");
   }
@@ -207,6 +254,7 @@ Status FailingFileSystem::WritePlain(const fs::path& path, std::span<const Byte>
     if (state_->torn) (void)inner_.WritePlain(path, bytes.first(bytes.size() / 2));
     return state_->Injected(what);
   }
+  if (state_->IsReadOnly(path)) return ReadOnlyDisk("cannot write", path);
   if (!inner_.Exists(path) && state_->Refuses(path)) {
     return league::FileFailure("cannot write", path, "permission denied");
   }
@@ -219,6 +267,7 @@ Status FailingFileSystem::Append(const fs::path& path, std::span<const Byte> byt
     if (state_->torn) (void)inner_.Append(path, bytes.first(bytes.size() / 2));
     return state_->Injected(what);
   }
+  if (state_->IsReadOnly(path)) return ReadOnlyDisk("cannot write", path);
   const std::size_t fit = state_->Fitting(bytes.size());
   if (fit < bytes.size()) {
     (void)inner_.Append(path, bytes.first(fit));
@@ -272,6 +321,7 @@ Status FailingFileSystem::WriteInPlace(const fs::path& path, std::span<const Byt
     }
     return state_->Injected(what);
   }
+  if (state_->IsReadOnly(path)) return ReadOnlyDisk("cannot write", path);
   // Only what grows the file needs room.
   const auto old = inner_.ReadAll(path);
   const std::size_t oldSize = old ? old->size() : 0;
@@ -288,12 +338,22 @@ Status FailingFileSystem::WriteInPlace(const fs::path& path, std::span<const Byt
 Status FailingFileSystem::KeepAttributes(const fs::path& path, const league::FileInfo& like) {
   const std::string what = "keep attributes " + path.string();
   if (state_->Fails(what)) return state_->Injected(what);
+  if (state_->IsReadOnly(path)) return ReadOnlyDisk("cannot set the permissions of", path);
   return inner_.KeepAttributes(path, like);
 }
 
 bool FailingFileSystem::CanCreateIn(const fs::path& folder) {
   if (state_->Refuses(folder / "x")) return false;
   return inner_.CanCreateIn(folder);
+}
+
+Result<std::unique_ptr<league::FolderLock>> FailingFileSystem::TryLockFolder(
+    const fs::path& folder) {
+  return inner_.TryLockFolder(folder);
+}
+
+Result<league::OpenMark> FailingFileSystem::MarkOpen(const fs::path& file) {
+  return inner_.MarkOpen(file);
 }
 
 }  // namespace test

@@ -21,10 +21,22 @@
 // RefuseCreateIn(folder) makes the folder one where no new file can be made,
 // although its files stay writable.
 //
+// RefuseRenames(n, onto) refuses every rename from call n on (onto one file
+// only, when given), as an immutable file or another user's file in a sticky
+// folder does; ReadOnly(folder) makes a folder a read-only disk: its files can
+// be read, nothing in it can be made, written, renamed or deleted. Both stay
+// until they are undone (RefuseRenames(0), ReadOnly(folder, false)).
+//
+// RunBefore(n, action) runs the action (another program's recovery, say)
+// just before call n, once.
+//
+// Folder locks and open marks are passed on, neither counted nor failed.
+//
 // Exists and List cannot report an error, so they are neither counted nor failed
 // unless CountQueries(true) is set; then a failing Exists says false and a
 // failing List gives no names.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -46,6 +58,9 @@ class FailingFileSystem : public league::FileSystem {
   void CountQueries(bool on);
   void FullAfter(std::uint64_t bytes);  // until Reset
   void RefuseCreateIn(const league::fs::path& folder);
+  void RefuseRenames(int fromCall, const league::fs::path& onto = {});
+  void ReadOnly(const league::fs::path& folder, bool on = true);
+  void RunBefore(int call, std::function<void()> action);
 
   // Calls counted so far.
   int Calls() const;
@@ -73,6 +88,9 @@ class FailingFileSystem : public league::FileSystem {
   league::Status KeepAttributes(const league::fs::path& path,
                                 const league::FileInfo& like) override;
   bool CanCreateIn(const league::fs::path& folder) override;
+  league::Result<std::unique_ptr<league::FolderLock>> TryLockFolder(
+      const league::fs::path& folder) override;
+  league::Result<league::OpenMark> MarkOpen(const league::fs::path& file) override;
 
   struct State;
 
