@@ -100,6 +100,10 @@ class Session {
   std::array<TeamSlot, 2> TeamSlots{};
   int CurrentTeam = 0;
   int CurrentPlayer = 0;
+  // The condition below which the editors mark a player as tired (Check Lines,
+  // the CON columns); the GM changes it in the lines editor for this session.
+  static constexpr int kDefaultConditionThreshold = 80;
+  int ConditionThreshold = kDefaultConditionThreshold;
 
  private:
   // The pointer file names `base`, durably.

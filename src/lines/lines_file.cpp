@@ -115,6 +115,14 @@ bool SaveLinesSub(app::Session& session, ui::Toolkit& toolkit, const league::Lin
   // Cancel cancels; an empty OK saves a blank password.
   const auto typed = toolkit.PasswordBox("Password?", "Save Lines");
   if (!typed) return false;
+  // A mistyped password makes a file the commissioner refuses: said before the
+  // team's good file is replaced.
+  if (LinesPassword(*typed) != session.Teams[session.CurrentTeam].LineupPassword &&
+      toolkit.MsgBox("This is not the team's lineup password: the commissioner will refuse "
+                     "these lines.\rSave these lines anyway?",
+                     "Save Lines", ui::Icon::Question, ui::Buttons::YesNo,
+                     ui::Answer::No) != ui::Answer::Yes)
+    return false;
 
   const std::filesystem::path proposed = ProposedLinesPath(session);
   ui::FileDialogOptions options;

@@ -4,6 +4,7 @@
 #include "league/text.h"
 #include "lines/auto_lines.h"
 #include "lines/line_grid.h"
+#include "lines/lines_columns.h"
 #include "lines/lines_file.h"
 #include "lines/lines_window_controls.h"
 #include "ratings/ratings.h"
@@ -74,7 +75,10 @@ Lines::Lines(app::Session& session, ui::Form& form, ui::Toolkit& toolkit)
       assignedTo_(form.GetLabel(ctl::kAssignedCaption, ctl::kAssignedCaptionIndex)),
       lineString_(form.GetLabel(ctl::kAssignments)),
       panel_(app::BindPlayerPanel(form)),
-      txtLnOverall_(form.GetText(ctl::kAverageOverall)) {
+      txtLnOverall_(form.GetText(ctl::kAverageOverall)),
+      checkList_(form.GetTable(ctl::kCheckList)),
+      checkCaption_(form.GetLabel(ctl::kCheckCaption)),
+      condition_(form.GetText(ctl::kCondition)) {
   static_assert(ctl::kPlaceCount == kCells && ctl::kGlanceRowCount == kUnitRows);
   form_.SetCaption(kTitle);
   form_.GetLabel(ctl::kListCaption).SetCaption("Select Player");
@@ -88,7 +92,7 @@ Lines::Lines(app::Session& session, ui::Form& form, ui::Toolkit& toolkit)
 
   // Name, position, overall rating and the number of places he holds; rows
   // leave by drag and drop for the places.
-  list_.SetColumns({"Player", "POS", "OV", "Places"});
+  list_.SetColumns(ui::Captions<ListRow>(kListColumns));
   list_.Configure(false, true);
   list_.OnClick = [this] { ListClick(); };
   list_.OnDblClick = [this] { ListDblClick(); };
@@ -177,6 +181,22 @@ Lines::Lines(app::Session& session, ui::Form& form, ui::Toolkit& toolkit)
   form_.OnUnload = [this] { Unload(); };
   form_.OnQueryUnload = [this] { return Leave(); };
 
+  auto& cmdCheck = form_.GetButton(ctl::kCheckLines);
+  cmdCheck.SetCaption("Check Lines");
+  cmdCheck.OnClick = [this] { CheckClick(); };
+  checkCaption_.SetCaption("Check Lines");
+  checkList_.SetColumns({"Place", "Problem"});
+  checkList_.Configure(false, false);
+  checkList_.OnClick = [this] { ProblemChosen(false); };
+  checkList_.OnDblClick = [this] { ProblemChosen(true); };
+  form_.GetLabel(ctl::kConditionCaption).SetCaption("Tired below");
+  condition_.SetText(std::to_string(session_.ConditionThreshold));
+  condition_.SetToolTip("Check Lines reports a player whose condition is below this");
+  condition_.OnKeyPress = [this](int key) {
+    if (key == ui::kKeyEnter) ConditionEntered();
+  };
+  condition_.OnLostFocus = [this] { ConditionEntered(); };
+
   assignmentText_.fill(kNoAssignments);
 }
 
@@ -233,10 +253,9 @@ void Lines::AddPlayers() {
     const auto& player = Player(i);
     if (player.IsEmpty() || league::Assignment(player.Status) != league::kGameRoster) continue;
     if (player.Position > league::kGoalie || !filters_[player.Position]->Value()) continue;
-    const std::string overall = std::to_string(ratings::Overall(player));
-    list_.AddRow({ScreenName(player), Trimmed(league::PositionCode(player.Position)), overall,
-                  std::to_string(CellsHeld(grid_, i))},
-                 i, {"", std::to_string(player.Position), "", ""});
+    const auto texts = ui::TextsOf<ListRow>(
+        kListColumns, ListRow{&player, CellsHeld(grid_, i), session_.ConditionThreshold});
+    list_.AddRow(texts.Cells, i, texts.Keys, texts.Tips, texts.Warn);
     listToPlayer_.push_back(i);
   }
 }
@@ -334,9 +353,10 @@ void Lines::ShowAtAGlance() {
   }
 
   // The list says how many places each player holds.
+  const int placesColumn = ListColumnIndex(kPlacesColumn);
   for (int r = 0; r < list_.RowCount(); ++r) {
     const std::string held = std::to_string(CellsHeld(grid_, list_.RowData(r)));
-    if (list_.Cell(r, kPlacesColumn) != held) list_.SetCell(r, kPlacesColumn, held);
+    if (list_.Cell(r, placesColumn) != held) list_.SetCell(r, placesColumn, held);
   }
 
   // A view button says how many places of its units are empty.
@@ -351,6 +371,8 @@ void Lines::ShowAtAGlance() {
     options[v]->SetCaption(caption);
     options[v]->SetToolTip(empty > 0 ? std::to_string(empty) + " empty places" : "");
   }
+
+  if (checkShown_) ShowProblems(CheckLines(grid_, slot, session_.ConditionThreshold));
 }
 
 void Lines::CellKey(int n, int key) {
@@ -505,7 +527,7 @@ void Lines::ListDblClick() {
 void Lines::CellClick(int n) {
   const int p = SelectedPlayer();
   if (p < 0) return;
-  (void)Place(n, p, list_.Cell(list_.CurrentRow(), kNameColumn));
+  (void)Place(n, p, list_.Cell(list_.CurrentRow(), ListColumnIndex(kPlayerColumn)));
 }
 
 bool Lines::Place(int n, int p, const std::string& shown) {
@@ -540,7 +562,7 @@ void Lines::DropRows(int n, ui::Table& source, const std::vector<int>& rows) {
   if (&source != &list_ || rows.size() != 1) return;
   const int row = rows.front();
   if (row < 0 || row >= list_.RowCount()) return;
-  (void)Place(n, list_.RowData(row), list_.Cell(row, kNameColumn));
+  (void)Place(n, list_.RowData(row), list_.Cell(row, ListColumnIndex(kPlayerColumn)));
 }
 
 void Lines::DropPlace(int n, ui::Label& source) {
@@ -647,7 +669,74 @@ void Lines::LoadLinesClick() {
   linesChanged_ = true;
 }
 
-void Lines::SaveLinesClick() { (void)SaveLinesSub(session_, toolkit_, grid_); }
+void Lines::SaveLinesClick() {
+  // The file goes to the commissioner as it is: its problems are said first.
+  auto problems = CheckLines(grid_, session_.TeamSlots[kSlot], session_.ConditionThreshold);
+  if (!problems.empty()) {
+    checkShown_ = true;
+    ShowProblems(std::move(problems));
+    if (toolkit_.MsgBox("Save these lines anyway?", "Save Lines", ui::Icon::Question,
+                        ui::Buttons::YesNo, ui::Answer::No) != ui::Answer::Yes)
+      return;
+  }
+  (void)SaveLinesSub(session_, toolkit_, grid_);
+}
+
+void Lines::CheckClick() {
+  checkShown_ = true;
+  ShowProblems(CheckLines(grid_, session_.TeamSlots[kSlot], session_.ConditionThreshold));
+  if (checkList_.RowCount() > 0) {
+    checkList_.SetCurrentRow(0);
+    checkList_.SetFocus();
+  }
+}
+
+void Lines::ShowProblems(std::vector<LineProblem> problems) {
+  const std::size_t count = problems.size();
+  checkCaption_.SetCaption(count == 0   ? std::string("Check Lines: no problems found")
+                           : count == 1 ? std::string("Check Lines: 1 problem")
+                                        : "Check Lines: " + std::to_string(count) + " problems");
+  checkCaption_.SetColor(count == 0 ? ui::kWhite : kWeakest);
+  if (problems == problems_ && checkList_.RowCount() == static_cast<int>(count)) return;
+  problems_ = std::move(problems);
+  checkList_.Clear();
+  for (std::size_t i = 0; i < problems_.size(); ++i) {
+    const auto& problem = problems_[i];
+    const std::string place = PlaceName(problem.Row, problem.Column);
+    checkList_.AddRow({place, problem.Text.substr(place.size() + 2)}, static_cast<int>(i));
+  }
+}
+
+void Lines::ProblemChosen(bool focus) {
+  const int row = checkList_.CurrentRow();
+  if (row < 0 || row >= checkList_.RowCount()) return;
+  const auto index = static_cast<std::size_t>(checkList_.RowData(row));
+  if (index >= problems_.size()) return;
+  const LineProblem problem = problems_[index];
+  int n = kGoalieCell + problem.Column;
+  if (problem.Row != kSpareRow) {
+    const View view = problem.Row < 4   ? View::Even
+                      : problem.Row < 8 ? View::PowerPlay
+                                        : View::PenaltyKill;
+    if (view != view_) ShowView(view);
+    FocusLine(problem.Row);
+    n = 5 * (problem.Row - BaseRow()) + problem.Column;
+  }
+  if (focus) cells_[n]->SetFocus();
+}
+
+void Lines::ConditionEntered() {
+  const std::string text = condition_.Text();
+  int value = -1;
+  if (!text.empty() && text.size() <= 3 &&
+      text.find_first_not_of("0123456789") == std::string::npos)
+    value = std::stoi(text);
+  if (value >= 0 && value <= 100 && value != session_.ConditionThreshold) {
+    session_.ConditionThreshold = value;
+    if (checkShown_) ShowProblems(CheckLines(grid_, session_.TeamSlots[kSlot], value));
+  }
+  condition_.SetText(std::to_string(session_.ConditionThreshold));
+}
 
 void Lines::ExitClick() {
   if (Leave()) form_.Close();

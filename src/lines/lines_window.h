@@ -12,6 +12,7 @@
 #include "app/session.h"
 #include "app/undo_stack.h"
 #include "league/records.h"
+#include "lines/line_check.h"
 #include "ui/table.h"
 #include "ui/ui.h"
 
@@ -38,7 +39,6 @@ class Lines {
   league::PlayerRecord& Player(int index);
   int BaseRow() const;
   int SelectedPlayer() const;  // -1 when no list entry is selected
-  static constexpr int kNameColumn = 0, kPlacesColumn = 3;
 
   void AddPlayers();
   void RefreshAssignments();
@@ -82,6 +82,13 @@ class Lines {
   void LoadLinesClick();
   void SaveLinesClick();
   void ExitClick();
+  // Check Lines: the problems of the working grid listed under the lines.
+  void CheckClick();
+  void ShowProblems(std::vector<LineProblem> problems);
+  // The place of the chosen problem shown in its view; `focus` gives it the
+  // focus (Enter, double-click), a click only shows it.
+  void ProblemChosen(bool focus);
+  void ConditionEntered();
   // The keep question when there are changes, then keep or drop them. False
   // keeps the window open: Cancel, or lines that are not complete.
   bool Leave();
@@ -124,6 +131,11 @@ class Lines {
   View view_ = View::Even;
   bool linesChanged_ = false;  // the grid was edited
   std::vector<int> released_;  // players released on the card opened from here
+  ui::Table& checkList_;
+  ui::Label& checkCaption_;
+  ui::TextBox& condition_;
+  bool checkShown_ = false;  // the list is kept current with the grid once asked for
+  std::vector<LineProblem> problems_;
 };
 
 }  // namespace lines

@@ -55,6 +55,14 @@ inline constexpr std::string_view kSaveLines = "cmdSaveLines";
 inline constexpr std::string_view kUndo = "cmdUndo";
 inline constexpr std::string_view kRedo = "cmdRedo";
 inline constexpr std::string_view kExit = "cmdExit";
+// Check Lines: the command, the list of problems under its caption (a click or
+// Enter on a line takes the GM to its place), and the condition below which a
+// player counts as tired.
+inline constexpr std::string_view kCheckLines = "cmdCheckLines";
+inline constexpr std::string_view kCheckCaption = "lblCheck";
+inline constexpr std::string_view kCheckList = "lstCheck";
+inline constexpr std::string_view kConditionCaption = "lblCondition";
+inline constexpr std::string_view kCondition = "txtCondition";
 // The twelve units at a glance: headings, then per unit its code, the three
 // figures and a bar; and the legend below.
 inline constexpr std::string_view kGlanceCaption = "lblGlance";
@@ -98,6 +106,11 @@ inline constexpr auto kControls =
                          {kUndo, Button},
                          {kRedo, Button},
                          {kExit, Button},
+                         {kCheckLines, Button},
+                         {kCheckCaption, Label},
+                         {kCheckList, Table},
+                         {kConditionCaption, Label},
+                         {kCondition, Text},
                          {kGlanceCaption, Label},
                          {kGlanceColumns, Label, kGlanceColumnCount},
                          {kUnitCodes, Label, kGlanceRowCount},

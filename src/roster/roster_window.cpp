@@ -9,6 +9,7 @@
 #include "roster/auto_roster.h"
 #include "roster/roster_window_controls.h"
 #include "roster/transfer.h"
+#include "roster/waivers.h"
 
 namespace roster {
 
@@ -48,9 +49,9 @@ Roster::Roster(app::Session& session, ui::Form& form, ui::Toolkit& toolkit)
                 ctl::kCountCount == kProCount + 1);
   for (int k = 0; k < ctl::kListCount; ++k) {
     auto& list = form.GetTable(ctl::kLists, k);
-    list.SetColumns({"#", "Name", "Pos", "OV", "Status"});
+    list.SetColumns(ui::Captions<RosterRow>(kRosterColumns));
     list.Configure(true, true);
-    list.SortBy(kNameColumn, true);
+    list.SortBy(RosterColumnIndex(kNameColumn), true);
     list.OnClick = [this, k] { ClickEntry(k); };
     list.OnDblClick = [this, k] { DoubleClickEntry(k); };
     list.OnDrop = [this, k](ui::Table& source, const std::vector<int>& rows, int) {
@@ -101,6 +102,10 @@ void Roster::Load() {
   // Every panel box is read-only until a skater is shown.
   panel_.SetLocked(true);
   ResetFlags(Slot(), work_);
+  for (int i = 0; i < league::kRosterPlaces; ++i) {
+    const auto& player = Slot().Places[i];
+    onWaivers_[i] = !player.IsEmpty() && IsOnWaivers(session_, player.PlayerName);
+  }
   const auto team = static_cast<std::size_t>(session_.CurrentTeam);
   title_.SetCaption("Roster of the " + league::Show(session_.Teams[team].TeamName));
   ListPlayers();
@@ -110,37 +115,20 @@ void Roster::Load() {
   ShowUndoState();
 }
 
-std::string Roster::EntryText(const league::PlayerRecord& player) const {
-  const bool marked =
-      protect_.Value() && (league::IsSet(player.Protected) || league::IsSet(player.Rookie));
-  return (marked ? "*" : "") + league::Show(player.PlayerName);
-}
-
-std::string Roster::StatusText(const league::PlayerRecord& player, bool marking) {
-  std::vector<std::string> parts;
-  if (const int injury = league::Injury(player.Status); injury > 0) {
-    const std::string code(league::InjuryCode(injury));
-    parts.push_back(code.empty() ? std::string("INJ") : code);
-  }
-  if (player.Suspension == league::kHoldout)
-    parts.emplace_back("HO");
-  else if (player.Suspension > 0)
-    parts.push_back("S" + std::to_string(player.Suspension));
-  if (league::IsSet(player.Rookie)) parts.emplace_back("R");
-  if (marking && league::IsSet(player.Protected)) parts.emplace_back("*");
-  std::string text;
-  for (const auto& part : parts) text += (text.empty() ? "" : " ") + part;
-  return text;
+RosterRow Roster::RowOf(int place) const {
+  const auto& player = session_.TeamSlots[0].Places[place];
+  WaiverMark waivers = WaiverMark::None;
+  if (onWaivers_[place])
+    waivers = WaiverMark::On;
+  else if (league::Assignment(work_.WorkStatus[place]) != league::kFarm &&
+           NeedsWaivers(session_.League, player))
+    waivers = WaiverMark::Needed;
+  return {&player, protect_.Value(), session_.ConditionThreshold, waivers};
 }
 
 void Roster::AddEntry(int list, int place) {
-  const auto& player = Slot().Places[place];
-  // Positions sort in the order of the game: C, LW, RW, D, G.
-  lists_[list]->AddRow(
-      {std::to_string(player.Number), EntryText(player),
-       std::string(league::PositionCode(player.Position)), std::to_string(ratings::Overall(player)),
-       StatusText(player, protect_.Value())},
-      place, {"", "", std::to_string(player.Position), "", ""});
+  const auto texts = ui::TextsOf<RosterRow>(kRosterColumns, RowOf(place));
+  lists_[list]->AddRow(texts.Cells, place, texts.Keys, texts.Tips, texts.Warn);
 }
 
 void Roster::ListPlayers() {
@@ -421,9 +409,9 @@ void Roster::DoubleClickEntry(int list) {
   auto& box = *lists_[list];
   const int index = box.CurrentRow();
   if (index < 0) return;
-  box.SetCell(index, kNameColumn,
+  box.SetCell(index, RosterColumnIndex(kNameColumn),
               (league::IsSet(player->Protected) ? "*" : "") + league::Show(player->PlayerName));
-  box.SetCell(index, kStatusColumn, StatusText(*player, true));
+  box.SetCell(index, RosterColumnIndex(kStatusColumn), StatusText(*player, true));
   box.SetSelected(index, true);
 }
 

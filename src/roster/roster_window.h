@@ -14,6 +14,7 @@
 #include "app/player_panel.h"
 #include "app/session.h"
 #include "app/undo_stack.h"
+#include "roster/roster_columns.h"
 #include "roster/roster_model.h"
 #include "ui/table.h"
 #include "ui/ui.h"
@@ -25,10 +26,6 @@ class Roster {
   static constexpr int kFarmList = 0;
   static constexpr int kScratchList = 1;
   static constexpr int kGameList = 2;
-
-  // The columns of the three tables. The name column shows the entry's own text
-  // (the name, after "*" for a marked player while protection marking is on).
-  enum Column { kNumberColumn, kNameColumn, kPositionColumn, kOverallColumn, kStatusColumn };
 
   // The count labels under the tables, lblCount(0..6), and, while protection
   // marking is on, lblProtected(0..2) for forwards, defencemen and goalies.
@@ -55,10 +52,8 @@ class Roster {
   const RosterCounts& Counts() const { return counts_; }
   bool RosterChanged() const { return rosterChanged_; }
 
-  // What the status column shows for a player: his injury code, "S3" for a
-  // three-game suspension or "HO" for a holdout, "R" for a rookie and, while
-  // protection marking is on, "*" when he is protected.
-  static std::string StatusText(const league::PlayerRecord& player, bool marking);
+  // What a roster table's row shows for the player at `place` now.
+  RosterRow RowOf(int place) const;
 
  private:
   // What undo brings back: the working copy and the protection marks.
@@ -71,7 +66,6 @@ class Roster {
 
   app::TeamSlot& Slot();
   league::PlayerRecord* Current();  // the player CurrentPlayer names, or none
-  std::string EntryText(const league::PlayerRecord& player) const;
   void AddEntry(int list, int place);
   void ShowCounts();
 
@@ -115,6 +109,7 @@ class Roster {
   ui::Button& undo_;
   ui::Button& redo_;
 
+  std::array<bool, league::kRosterPlaces> onWaivers_{};  // read when the window loads
   WorkCopy work_;
   RosterCounts counts_;
   bool rosterChanged_ = false;

@@ -46,6 +46,13 @@ bool NeedsWaivers(const league::LeagueRecord& league, const league::PlayerRecord
          league::IsSet(league.WaiversOn) && !league::IsSet(league.PlayoffsOn);
 }
 
+bool IsOnWaivers(const app::Session& session, const league::Text<22>& name) {
+  const auto path = session.SwapFile(app::swap::kWaivers);
+  if (!session.Files.Exists(path)) return false;
+  const auto waivers = session.Files.ReadAll(path);
+  return waivers.Ok() && OnWaivers(*waivers, name);
+}
+
 league::Result<bool> CheckWaivers(app::Session& session, ui::Toolkit& toolkit,
                                   league::Transaction& transaction, int slot, int place, int team) {
   auto& player = session.TeamSlots[slot].Places[place];

@@ -23,4 +23,8 @@ league::Result<bool> CheckWaivers(app::Session& session, ui::Toolkit& toolkit,
 // Whether the rule asks for waivers for this player in this league.
 bool NeedsWaivers(const league::LeagueRecord& league, const league::PlayerRecord& player);
 
+// Whether the league's waivers (the working copy) hold an entry of exactly this
+// name, as the keep checks it; a waivers file that cannot be read holds none.
+bool IsOnWaivers(const app::Session& session, const league::Text<22>& name);
+
 }  // namespace roster

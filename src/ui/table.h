@@ -25,9 +25,13 @@ class Table : public Control {
   virtual void Clear() = 0;
   // A new row goes where the current sort puts it, after the rows that sort equal.
   // `keys`, when given, replace the shown texts in comparisons (one per column,
-  // an empty key compares by the cell's text).
+  // an empty key compares by the cell's text); `tips`, when given, are the
+  // cells' tool tips (an empty one: none); `warn`, when given, marks the cells
+  // shown in the warning colour.
   virtual void AddRow(const std::vector<std::string>& cells, int data,
-                      const std::vector<std::string>& keys = {}) = 0;
+                      const std::vector<std::string>& keys = {},
+                      const std::vector<std::string>& tips = {},
+                      const std::vector<bool>& warn = {}) = 0;
   virtual int RowCount() const = 0;
   virtual std::string Cell(int row, int column) const = 0;
   virtual void SetCell(int row, int column, const std::string& text) = 0;  // redraw in place
@@ -45,6 +49,8 @@ class Table : public Control {
   virtual void SetCurrentRow(int row) = 0;
   virtual bool Selected(int row) const = 0;
   virtual void SetSelected(int row, bool selected) = 0;
+  // Gives the table the keyboard focus.
+  virtual void SetFocus() = 0;
   // The selected rows in display order.
   std::vector<int> SelectedRows() const;
   // The data of the selected rows in display order.
@@ -64,6 +70,8 @@ struct TableRow {
   std::vector<std::string> cells, keys;
   int data = 0;
   bool selected = false;
+  std::vector<std::string> tips;
+  std::vector<bool> warn;
 };
 
 // What a row is compared by in `column`: its key there, else its text.

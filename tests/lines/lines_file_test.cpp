@@ -186,7 +186,7 @@ TEST_F(LinesFileTest, AHostileTeamNameStaysInTheApplicationFolder) {
   }
   // Saving under the proposed name writes inside the folder and nowhere else.
   session.Teams[0].TeamName.Store("../Hawks");
-  toolkit.inputs.push_back("");
+  toolkit.inputs.push_back("abc");
   toolkit.saveFiles.push_back(lines::ProposedLinesPath(session).string());
   ASSERT_TRUE(lines::SaveLinesSub(session, toolkit, grid));
   EXPECT_TRUE(fs::exists(dir.Path() / "___Hawks.lns"));
@@ -273,7 +273,7 @@ TEST_F(LinesFileTest, ANameWithoutAnExtensionGetsLns) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     toolkit = test::FakeToolkit{};
-    toolkit.inputs.push_back("");
+    toolkit.inputs.push_back("abc");
     toolkit.saveFiles.push_back((dir.Path() / c.typed).string());
     ASSERT_TRUE(lines::SaveLinesSub(session, toolkit, grid));
     EXPECT_EQ(ReadBytes(dir.Path() / c.written).size(), 226u);
@@ -291,6 +291,7 @@ TEST_F(LinesFileTest, CancelOnThePasswordCancelsAndAnEmptyOkSavesTenSpaces) {
   EXPECT_TRUE(fs::is_empty(dir.Path()));
 
   toolkit.inputs.push_back("");
+  toolkit.answers.push_back(ui::Answer::Yes);  // a blank password is not the team's
   ASSERT_TRUE(lines::SaveLinesSub(session, toolkit, grid));
   const auto bytes = ReadBytes(Proposed());
   ASSERT_EQ(bytes.size(), 226u);
@@ -308,7 +309,7 @@ TEST_F(LinesFileTest, AFailedWriteIsReportedAndLeavesTheOldFile) {
   failing.FailFrom(1);
   app::Session broken(dir.Path(), failing);
   broken.Teams = session.Teams;
-  toolkit.inputs = {"", ""};
+  toolkit.inputs = {"abc", "abc"};
   toolkit.saveFiles.push_back(Proposed().string());
 
   EXPECT_FALSE(lines::SaveLinesSub(broken, toolkit, grid));
@@ -357,6 +358,7 @@ TEST_F(LinesFileTest, PasswordsMatchExactly) {
     session.Teams[0].LinesSet = 0;
     toolkit = test::FakeToolkit{};
     toolkit.inputs.push_back(c.typed);
+    toolkit.answers.push_back(ui::Answer::Yes);  // saved even when not the team's password
     toolkit.saveFiles.push_back(Proposed().string());
     league::LineGrid saved;
     saved.Cells.fill(4);

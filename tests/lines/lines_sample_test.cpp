@@ -7,6 +7,7 @@
 
 #include "app/session.h"
 #include "league/text.h"
+#include "lines/line_check.h"
 #include "lines/line_grid.h"
 #include "lines/lines_window.h"
 #include "lines/lines_window_controls.h"
@@ -65,7 +66,15 @@ TEST(LinesOnTheSampleLeague, AutoMoveSaveLoadKeepAndReopen) {
   const std::string password = sample::SamplePassword(team);
   toolkit.inputs.push_back(password);
   toolkit.saveFiles.push_back((dir.Path() / "mine.lns").string());
+  // A line made by hand may have problems: the GM saves them knowingly.
+  const bool problems = !lines::CheckLines(edited, session.TeamSlots[0], 80).empty();
+  if (problems) toolkit.answers.push_back(ui::Answer::Yes);
   form->GetButton(ctl::kSaveLines).Click();
+  if (problems) {
+    ASSERT_FALSE(toolkit.messages.empty());
+    EXPECT_EQ(toolkit.messages[0].text, "Save these lines anyway?");
+    toolkit.messages.erase(toolkit.messages.begin());
+  }
   ASSERT_EQ(toolkit.messages.size(), 1u);
   EXPECT_EQ(toolkit.messages[0].text.rfind("Lines saved to ", 0), 0u) << toolkit.messages[0].text;
   EXPECT_EQ(std::filesystem::path(toolkit.saveDialogs[0].FileName).parent_path(), dir.Path());

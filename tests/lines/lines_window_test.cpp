@@ -9,6 +9,7 @@
 #include "league/text.h"
 #include "lines/auto_lines.h"
 #include "lines/line_grid.h"
+#include "lines/lines_columns.h"
 #include "lines/lines_file.h"
 #include "lines/lines_fixture.h"
 #include "lines/lines_window_controls.h"
@@ -517,6 +518,8 @@ TEST_F(LinesWindowTest, SaveLinesWritesTheWorkingGridAndChangesNothingElse) {
   Open();
   Select(3);
   Cell(0).Click();
+  toolkit.answers.push_back(
+      ui::Answer::Yes);  // to "Save these lines anyway?": most places are empty
   toolkit.inputs.push_back("abc");
   toolkit.saveFiles.push_back((dir.Path() / "Hawks.lns").string());
   form->GetButton(ctl::kSaveLines).Click();
@@ -700,22 +703,28 @@ TEST_F(LinesWindowTest, TheListShowsPositionOverallAndPlacesHeldAndMaySort) {
   TeamLines().At(4, 0) = 0;
   TeamLines().At(12, 0) = 18;
   Open();
-  EXPECT_EQ(List().columns, (std::vector<std::string>{"Player", "POS", "OV", "Places"}));
-  auto row = [&](int p) {
-    return std::vector<std::string>{List().Cell(Row(p), 0), List().Cell(Row(p), 1),
-                                    List().Cell(Row(p), 2), List().Cell(Row(p), 3)};
+  EXPECT_EQ(List().columns, (std::vector<std::string>{"Player", "POS", "OV", "CON", "Places"}));
+  auto cell = [&](int p, std::string_view column) {
+    return List().Cell(Row(p), lines::ListColumnIndex(column));
   };
-  EXPECT_EQ(row(0), (std::vector<std::string>{Name(0), "C",
-                                              std::to_string(ratings::Overall(Place(0))), "2"}));
-  EXPECT_EQ(row(18)[1], "G");
-  EXPECT_EQ(row(18)[3], "1");
-  EXPECT_EQ(row(13)[3], "0");
+  EXPECT_EQ(cell(0, lines::kPlayerColumn), Name(0));
+  EXPECT_EQ(cell(0, lines::kPositionColumn), "C");
+  EXPECT_EQ(cell(0, lines::kOverallColumn), std::to_string(ratings::Overall(Place(0))));
+  EXPECT_EQ(cell(0, lines::kConditionColumn), "50");
+  EXPECT_EQ(cell(0, lines::kPlacesColumn), "2");
+  EXPECT_EQ(cell(18, lines::kPositionColumn), "G");
+  EXPECT_EQ(cell(18, lines::kPlacesColumn), "1");
+  EXPECT_EQ(cell(13, lines::kPlacesColumn), "0");
   Select(13);
   Cell(3).Click();
-  EXPECT_EQ(row(13)[3], "1");
+  EXPECT_EQ(cell(13, lines::kPlacesColumn), "1");
+  // Condition 50 is below the threshold of 80: the cell says so in red.
+  EXPECT_TRUE(List().Warned(Row(13), lines::ListColumnIndex(lines::kConditionColumn)));
+  EXPECT_EQ(List().Tip(Row(13), lines::ListColumnIndex(lines::kConditionColumn)),
+            "Condition below 80");
 
   // Sorted by overall, the rows change order; a click still places the player of the row.
-  List().ClickHeader(2);
+  List().ClickHeader(lines::ListColumnIndex(lines::kOverallColumn));
   ASSERT_NE(List().Datas().front(), 0);
   List().Click(0);
   const int weakest = List().RowData(0);
@@ -854,3 +863,123 @@ TEST_F(LinesWindowTest, UndoAndRedoPlacementsEmptiesAutoAndLoadedLines) {
 }
 
 }  // namespace
+
+// ---- Check Lines ----
+
+class CheckLinesTest : public LinesWindowTest {
+ protected:
+  // The standard roster fit and on sound automatic lines.
+  void OpenOnSoundLines() {
+    StandardRoster();
+    for (int i = 0; i < 20; ++i) Place(i).Condition = 100;
+    TeamLines() = lines::NormalisedForTeam(lines::AutoLines(Slot()));
+    Open();
+  }
+  test::FakeTable& Problems() { return form->GetTable(ctl::kCheckList); }
+  std::string CheckCaption() { return form->GetLabel(ctl::kCheckCaption).caption; }
+  bool SavedFile() { return std::filesystem::exists(dir.Path() / "Hawks.lns"); }
+  void Save(const std::string& password) {
+    toolkit.inputs.push_back(password);
+    toolkit.saveFiles.push_back((dir.Path() / "Hawks.lns").string());
+    form->GetButton(ctl::kSaveLines).Click();
+  }
+};
+
+TEST_F(CheckLinesTest, TheListNamesEachProblemAndTakesTheGmToItsPlace) {
+  OpenOnSoundLines();
+  form->GetButton(ctl::kCheckLines).Click();
+  EXPECT_EQ(CheckCaption(), "Check Lines: no problems found");
+  EXPECT_EQ(Problems().RowCount(), 0);
+
+  const int killer = TeamLines().At(10, 1);  // a defenceman of the first three-on-five unit
+  Place(killer).Status = 203;
+  form->GetButton(ctl::kCheckLines).Click();
+  ASSERT_GT(Problems().RowCount(), 0);
+  EXPECT_TRUE(Problems().focused);
+  EXPECT_EQ(Problems().CurrentRow(), 0);
+  const std::string name = league::ToScreen(league::Condense(Place(killer).PlayerName.Raw()));
+  const int row = Problems().Find("K3 D1", 0);
+  ASSERT_GE(row, 0);
+  EXPECT_EQ(Problems().Cell(row, 1), name + " is injured (3W)");
+  EXPECT_EQ(CheckCaption(), "Check Lines: " + std::to_string(Problems().RowCount()) +
+                                (Problems().RowCount() == 1 ? " problem" : " problems"));
+
+  // A click shows the place's view and unit; Enter gives the place the focus.
+  Problems().Click(row);
+  EXPECT_EQ(window->CurrentView(), lines::Lines::View::PenaltyKill);
+  EXPECT_EQ(BoldTitle(), 2);
+  EXPECT_NE(form->focused, &Cell(11));
+  Problems().PressEnter();
+  EXPECT_EQ(form->focused, &Cell(11));
+
+  // The list follows the grid once shown: emptying the place replaces the injury by an empty place.
+  Cell(11).KeyDown(ui::kKeyDelete);
+  EXPECT_EQ(Problems().Find("K3 D1", 0), row);
+  EXPECT_EQ(Problems().Cell(row, 1), "empty");
+  // The grid's bytes are the check's to read only.
+  EXPECT_EQ(window->Grid().At(10, 1), kNoPlayer);
+}
+
+TEST_F(CheckLinesTest, TheTiredThresholdIsTheGms) {
+  OpenOnSoundLines();
+  const int centre = TeamLines().At(0, 0);
+  Place(centre).Condition = 85;
+  form->GetButton(ctl::kCheckLines).Click();
+  EXPECT_EQ(Problems().RowCount(), 0);
+  auto& threshold = form->GetText(ctl::kCondition);
+  EXPECT_EQ(threshold.text, "80");
+  threshold.TypeAndEnter("90");
+  EXPECT_EQ(session.ConditionThreshold, 90);
+  ASSERT_GT(Problems().RowCount(), 0);
+  EXPECT_EQ(Problems().Cell(0, 0), "E1 C");
+  EXPECT_EQ(Problems().Cell(0, 1), Name(centre).substr(0, 8) + " has condition 85");
+  for (const char* wrong : {"", "abc", "101", "-5"}) {
+    threshold.TypeAndEnter(wrong);
+    EXPECT_EQ(session.ConditionThreshold, 90) << wrong;
+    EXPECT_EQ(threshold.text, "90") << wrong;
+  }
+}
+
+TEST_F(CheckLinesTest, SaveLinesAsksOnlyWhenTheLinesHaveProblems) {
+  OpenOnSoundLines();
+  Save("abc");
+  EXPECT_EQ(toolkit.Texts().size(), 1u);
+  EXPECT_EQ(toolkit.Texts()[0].rfind("Lines saved to ", 0), 0u);
+  EXPECT_TRUE(SavedFile());
+  std::filesystem::remove(dir.Path() / "Hawks.lns");
+
+  toolkit = test::FakeToolkit{};
+  Place(TeamLines().At(12, 0)).Suspension = 2;
+  Save("abc");  // No, the default, to the question
+  ASSERT_EQ(toolkit.messages.size(), 1u);
+  const auto& question = toolkit.messages[0];
+  EXPECT_EQ(question.text, "Save these lines anyway?");
+  EXPECT_EQ(question.title, "Save Lines");
+  EXPECT_EQ(question.buttons, ui::Buttons::YesNo);
+  EXPECT_EQ(question.defaultButton, ui::Answer::No);
+  EXPECT_TRUE(toolkit.inputPrompts.empty());
+  EXPECT_FALSE(SavedFile());
+  EXPECT_EQ(Problems().Cell(0, 0), "Goalie");  // the list is shown with the question
+
+  toolkit = test::FakeToolkit{};
+  toolkit.answers.push_back(ui::Answer::Yes);
+  Save("abc");
+  EXPECT_TRUE(SavedFile());
+}
+
+TEST_F(CheckLinesTest, APasswordThatIsNotTheTeamsIsAProblemToo) {
+  OpenOnSoundLines();
+  Save("puck1");
+  ASSERT_EQ(toolkit.messages.size(), 1u);
+  EXPECT_EQ(toolkit.messages[0].text,
+            "This is not the team's lineup password: the commissioner will refuse these "
+            "lines.\rSave these lines anyway?");
+  EXPECT_EQ(toolkit.messages[0].defaultButton, ui::Answer::No);
+  EXPECT_TRUE(toolkit.saveDialogs.empty());
+  EXPECT_FALSE(SavedFile());
+
+  toolkit = test::FakeToolkit{};
+  toolkit.answers.push_back(ui::Answer::Yes);
+  Save("puck1");
+  EXPECT_TRUE(SavedFile());
+}

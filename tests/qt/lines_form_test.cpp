@@ -20,6 +20,7 @@
 #include "app/player_panel_controls.h"
 #include "app/session.h"
 #include "legibility.h"
+#include "lines/lines_columns.h"
 #include "lines/lines_window.h"
 #include "lines/lines_window_controls.h"
 #include "qt_environment.h"
@@ -71,7 +72,9 @@ class QtLinesFormTest : public ::testing::Test {
     return Find<QLabel>(dialog, test::Named(lines_ctl::kPlaces, n));
   }
   void ClickRow(QTableWidget* list, int row, bool twice = false) {
-    const QPoint at = list->visualItemRect(list->item(row, 0)).center();
+    const QPoint at =
+        list->visualItemRect(list->item(row, lines::ListColumnIndex(lines::kPlayerColumn)))
+            .center();
     if (twice) {
       QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     } else {
@@ -227,7 +230,8 @@ TEST_F(QtLinesFormTest, KeyboardDropsAndUndo) {
     EXPECT_EQ(Find<QLabel>(dialog, test::Named(lines_ctl::kPlaceMarks, 1))->text(),
               "C");  // a centre on a wing
     EXPECT_EQ(Find<QLabel>(dialog, test::Named(lines_ctl::kUnitCodes, 4))->text(), "P1");
-    EXPECT_EQ(list->item(list->currentRow(), 3)->text(), "1");
+    EXPECT_EQ(list->item(list->currentRow(), lines::ListColumnIndex(lines::kPlacesColumn))->text(),
+              "1");
     // Alt+T ("Select Player") brings the keyboard back to the list.
     QTest::keyClick(Cell(dialog, 1), Qt::Key_T, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), list);
@@ -328,8 +332,9 @@ TEST_F(QtLinesFormTest, ACellClickWithNoPlayerSelectedPlacesNobody) {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     auto* list = Find<QTableWidget>(dialog, test::Named(lines_ctl::kList));
     ClickRow(list, 3);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                      list->visualItemRect(list->item(3, 0)).center());
+    QTest::mouseClick(
+        list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+        list->visualItemRect(list->item(3, lines::ListColumnIndex(lines::kPlayerColumn))).center());
     EXPECT_TRUE(list->selectedItems().isEmpty());
     QTest::mouseClick(Cell(dialog, 7), Qt::LeftButton);
     EXPECT_EQ(Cell(dialog, 7)->text(), "");

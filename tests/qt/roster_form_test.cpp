@@ -70,13 +70,14 @@ class QtRosterTest : public ::testing::Test {
   }
   QPushButton* Button(const QString& name) { return form->findChild<QPushButton*>(name); }
   QPoint Row(QTableWidget* list, int row) {
-    return list->visualItemRect(list->item(row, roster::Roster::kNameColumn)).center();
+    return list->visualItemRect(list->item(row, roster::RosterColumnIndex(roster::kNameColumn)))
+        .center();
   }
   // The names as the table shows them (without their padding).
   QStringList Texts(QTableWidget* list) {
     QStringList texts;
     for (int i = 0; i < list->rowCount(); ++i)
-      texts << list->item(i, roster::Roster::kNameColumn)->text();
+      texts << list->item(i, roster::RosterColumnIndex(roster::kNameColumn))->text();
     return texts;
   }
   static QString Name(const char* name) { return QString::fromStdString(Stored(name)); }
@@ -216,7 +217,8 @@ TEST_F(QtRosterTest, MoveButtonsHaveAltKeysAndCtrlZUndoes) {
   EXPECT_EQ(counts->text(), "Dressed 3/20");
   EXPECT_TRUE(Button(test::Named(roster_ctl::kUndo))->isEnabled());
   EXPECT_FALSE(Button(test::Named(roster_ctl::kRedo))->isEnabled());
-  EXPECT_EQ(List(2)->horizontalHeaderItem(roster::Roster::kStatusColumn)->text(), "Status");
+  EXPECT_EQ(List(2)->horizontalHeaderItem(roster::RosterColumnIndex(roster::kStatusColumn))->text(),
+            "Status");
 }
 
 TEST_F(QtRosterTest, ThePanelTakesASkillCorrectionOnEnter) {

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/working_copies.h"
+#include "league/codecs.h"
 #include "ratings/ratings.h"
+#include "roster/roster_columns.h"
 #include "roster/roster_window.h"
 #include "roster/roster_window_controls.h"
 #include "roster_fixture.h"
@@ -16,10 +19,8 @@ using roster::Roster;
 using test::RosterTest;
 using test::Stored;
 
-std::vector<std::string> Row(test::FakeTable& table, int row) {
-  std::vector<std::string> cells;
-  for (int c = 0; c < 5; ++c) cells.push_back(table.Cell(row, c));
-  return cells;
+std::string Cell(test::FakeTable& table, int row, std::string_view column) {
+  return table.Cell(row, roster::RosterColumnIndex(column));
 }
 
 // ---- the columns --------------------------------------------------------------
@@ -30,9 +31,84 @@ TEST_F(RosterTest, EachRowShowsNumberNamePositionOverallAndStatus) {
   Open();
   const int row = List(1).Find(Stored("C4"));
   ASSERT_GE(row, 0);
-  EXPECT_EQ(Row(List(1), row),
-            (std::vector<std::string>{"17", Stored("C4"), " C",
-                                      std::to_string(ratings::Overall(Place(20))), ""}));
+  EXPECT_EQ(List(1).Columns(),
+            (std::vector<std::string>{"#", "Name", "Pos", "OV", "CON", "Status", "WV"}));
+  EXPECT_EQ(Cell(List(1), row, roster::kNumberColumn), "17");
+  EXPECT_EQ(Cell(List(1), row, roster::kNameColumn), Stored("C4"));
+  EXPECT_EQ(Cell(List(1), row, roster::kPositionColumn), " C");
+  EXPECT_EQ(Cell(List(1), row, roster::kOverallColumn),
+            std::to_string(ratings::Overall(Place(20))));
+  EXPECT_EQ(Cell(List(1), row, roster::kConditionColumn), "100");
+  EXPECT_EQ(Cell(List(1), row, roster::kStatusColumn), "");
+  EXPECT_EQ(Cell(List(1), row, roster::kWaiversColumn), "");
+}
+
+TEST_F(RosterTest, ConditionBelowTheThresholdShowsRedAndZeroReadsAsFull) {
+  FullTeam();
+  Place(20).Condition = 79;
+  Place(21).Condition = 80;
+  Place(22).Condition = 0;
+  Open();
+  const int con = roster::RosterColumnIndex(roster::kConditionColumn);
+  const int tired = List(1).Find(Stored("C4")), fit = List(1).Find(Stored("D6"));
+  ASSERT_GE(tired, 0);
+  ASSERT_GE(fit, 0);
+  EXPECT_EQ(List(1).Cell(tired, con), "79");
+  EXPECT_TRUE(List(1).Warned(tired, con));
+  EXPECT_EQ(List(1).Tip(tired, con), "Condition below 80");
+  EXPECT_FALSE(List(1).Warned(fit, con));
+  EXPECT_EQ(List(1).Cell(List(1).Find(Stored("G2")), con), "100");
+}
+
+TEST_F(RosterTest, EveryStatusCodeSaysWhatItMeans) {
+  const struct {
+    const char* text;
+    const char* meaning;
+  } cases[] = {{"DD", "Injured, day to day"},
+               {"1W", "Injured, out one to two weeks"},
+               {"3W S2", "Injured, out two to four weeks; Suspended, 2 games left"},
+               {"1M", "Injured, out four to six weeks"},
+               {"3M", "Injured, out two to four months"},
+               {"IN HO", "Injured indefinitely; Holdout"},
+               {"S1 R *", "Suspended, 1 game left; Rookie; Protected"},
+               {"INJ", "Injured"},
+               {"", ""}};
+  for (const auto& c : cases) EXPECT_EQ(roster::StatusMeaning(c.text), c.meaning) << c.text;
+
+  FullTeam();
+  Place(20).Status = 103;
+  Open();
+  const int row = List(1).Find(Stored("C4"));
+  EXPECT_EQ(List(1).Tip(row, roster::RosterColumnIndex(roster::kStatusColumn)),
+            "Injured, out two to four weeks");
+}
+
+TEST_F(RosterTest, PlayersWhoWouldNeedWaiversAndThoseOnWaiversAreMarked) {
+  FullTeam();
+  session.League.WaiversOn = league::kTrue;
+  session.League.WaiverExemptAge = 24;
+  session.League.WaiverMinGames = 10;
+  Place(20).Age = 30;  // a scratch the rule catches
+  Place(20).GamesPlayed = 40;
+  Place(21).Age = 30;  // too few games: exempt
+  Place(21).GamesPlayed = 5;
+  Put(40, "Farmer", 0, 0).Age = 30;  // on the farm already: nothing to send down
+  Place(40).GamesPlayed = 40;
+  league::WaiverEntry entry;
+  entry.PlayerName = Place(22).PlayerName;
+  test::WriteBytes(session.SwapFile(app::swap::kWaivers), league::Encode(entry));
+  Open();
+  const int wv = roster::RosterColumnIndex(roster::kWaiversColumn);
+  auto mark = [&](int list, const std::string& name) {
+    const int row = List(list).Find(Stored(name));
+    EXPECT_GE(row, 0) << name;
+    return std::pair{List(list).Cell(row, wv), List(list).Tip(row, wv)};
+  };
+  EXPECT_EQ(mark(1, "C4"),
+            (std::pair<std::string, std::string>{"W", "Would need waivers if sent to the farm"}));
+  EXPECT_EQ(mark(1, "D6").first, "");
+  EXPECT_EQ(mark(0, "Farmer").first, "");
+  EXPECT_EQ(mark(1, "G2"), (std::pair<std::string, std::string>{"ON", "On waivers"}));
 }
 
 struct StatusCase {
@@ -50,7 +126,7 @@ TEST_P(StatusColumnTest, ShowsInjurySuspensionHoldoutRookieAndProtection) {
   player.Suspension = static_cast<league::Byte>(c.suspension);
   player.Rookie = c.rookie ? league::kTrue : league::kFalse;
   player.Protected = c.isProtected ? league::kTrue : league::kFalse;
-  EXPECT_EQ(Roster::StatusText(player, c.marking), c.text);
+  EXPECT_EQ(roster::StatusText(player, c.marking), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,8 +149,12 @@ TEST_F(RosterTest, ARookieIsTellableFromAProtectedPlayer) {
   Open();
   form.GetCheck(ctl::kProtect).Click();
   // Both names carry the rules' marker; the status column tells them apart.
-  EXPECT_EQ(List(2).Cell(List(2).Find("*" + Stored("C0")), Roster::kStatusColumn), "*");
-  EXPECT_EQ(List(2).Cell(List(2).Find("*" + Stored("C1")), Roster::kStatusColumn), "R");
+  EXPECT_EQ(List(2).Cell(List(2).Find("*" + Stored("C0")),
+                         roster::RosterColumnIndex(roster::kStatusColumn)),
+            "*");
+  EXPECT_EQ(List(2).Cell(List(2).Find("*" + Stored("C1")),
+                         roster::RosterColumnIndex(roster::kStatusColumn)),
+            "R");
 }
 
 TEST_F(RosterTest, HeadersSortByAnyColumnAndTheSortSurvivesMoves) {
@@ -86,15 +166,15 @@ TEST_F(RosterTest, HeadersSortByAnyColumnAndTheSortSurvivesMoves) {
   auto& scratches = List(1);
   EXPECT_EQ(scratches.ColumnTexts(1),
             (std::vector<std::string>{Stored("C4"), Stored("D6"), Stored("G2")}));
-  scratches.ClickHeader(Roster::kNumberColumn);  // 20, 19, 18 as numbers
+  scratches.ClickHeader(roster::RosterColumnIndex(roster::kNumberColumn));  // 20, 19, 18 as numbers
   EXPECT_EQ(scratches.Datas(), (std::vector<int>{22, 21, 20}));
-  scratches.ClickHeader(Roster::kOverallColumn);
-  scratches.ClickHeader(Roster::kOverallColumn);  // the best first
+  scratches.ClickHeader(roster::RosterColumnIndex(roster::kOverallColumn));
+  scratches.ClickHeader(roster::RosterColumnIndex(roster::kOverallColumn));  // the best first
   EXPECT_EQ(scratches.RowData(0), 22);
 
   // Positions sort C, LW, RW, D, G and not by their codes' letters.
-  List(2).ClickHeader(Roster::kPositionColumn);
-  const auto positions = List(2).ColumnTexts(Roster::kPositionColumn);
+  List(2).ClickHeader(roster::RosterColumnIndex(roster::kPositionColumn));
+  const auto positions = List(2).ColumnTexts(roster::RosterColumnIndex(roster::kPositionColumn));
   EXPECT_EQ(positions.front(), " C");
   EXPECT_EQ(positions[4], "LW");
   EXPECT_EQ(positions[12], " D");
@@ -102,10 +182,10 @@ TEST_F(RosterTest, HeadersSortByAnyColumnAndTheSortSurvivesMoves) {
 
   Select(2, {"L0"});
   Press(0);  // the redraw keeps each table's order
-  EXPECT_EQ(scratches.SortColumn(), Roster::kOverallColumn);
+  EXPECT_EQ(scratches.SortColumn(), roster::RosterColumnIndex(roster::kOverallColumn));
   EXPECT_FALSE(scratches.SortAscending());
   EXPECT_EQ(scratches.RowData(0), 22);
-  EXPECT_EQ(List(2).ColumnTexts(Roster::kPositionColumn).front(), " C");
+  EXPECT_EQ(List(2).ColumnTexts(roster::RosterColumnIndex(roster::kPositionColumn)).front(), " C");
 }
 
 // ---- live counts ----------------------------------------------------------------
@@ -183,7 +263,9 @@ TEST_F(RosterTest, AProtectionRefusedByTheLimitsLeavesTheCountsAtTheLimit) {
   List(2).DblClick(List(2).Find(Stored("G1")));  // G 2/2: limits fall
   EXPECT_EQ(form.GetLabel(ctl::kProtectedCounts, 2).caption, "G 2/2");
   EXPECT_EQ(form.GetLabel(ctl::kProtectedCounts, 0).caption, "Protected F 0/8");
-  EXPECT_EQ(List(2).Cell(List(2).Find("*" + Stored("G1")), Roster::kStatusColumn), "*");
+  EXPECT_EQ(List(2).Cell(List(2).Find("*" + Stored("G1")),
+                         roster::RosterColumnIndex(roster::kStatusColumn)),
+            "*");
 }
 
 // ---- drag and drop ---------------------------------------------------------------

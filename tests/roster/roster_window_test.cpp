@@ -60,8 +60,9 @@ TEST_F(RosterTest, OpensWithSortedListsThatCarryTheRosterPlace) {
   for (int k = 0; k < 5; ++k) EXPECT_TRUE(form.GetCheck(ctl::kFilters, k).value);
   for (int k = 0; k < 3; ++k) {
     EXPECT_TRUE(List(k).multiSelect && List(k).dragDrop);
-    EXPECT_EQ(List(k).SortColumn(), roster::Roster::kNameColumn);
-    EXPECT_EQ(List(k).Columns(), (std::vector<std::string>{"#", "Name", "Pos", "OV", "Status"}));
+    EXPECT_EQ(List(k).SortColumn(), roster::RosterColumnIndex(roster::kNameColumn));
+    EXPECT_EQ(List(k).Columns(),
+              (std::vector<std::string>{"#", "Name", "Pos", "OV", "CON", "Status", "WV"}));
   }
 
   EXPECT_EQ(List(0).ColumnTexts(1),

@@ -3,11 +3,24 @@
 namespace test {
 
 void FakeTable::AddRow(const std::vector<std::string>& cells, int data,
-                       const std::vector<std::string>& keys) {
-  ui::TableRow row{cells, keys, data, false};
+                       const std::vector<std::string>& keys, const std::vector<std::string>& tips,
+                       const std::vector<bool>& warn) {
+  ui::TableRow row{cells, keys, data, false, tips, warn};
   const int pos = ui::TableInsertPos(rows, row, sortColumn, ascending);
   rows.insert(rows.begin() + pos, std::move(row));
   if (current >= pos) ++current;
+}
+
+std::string FakeTable::Tip(int row, int column) const {
+  const auto& tips = At(row).tips;
+  const auto c = static_cast<std::size_t>(column);
+  return c < tips.size() ? tips[c] : std::string();
+}
+
+bool FakeTable::Warned(int row, int column) const {
+  const auto& warn = At(row).warn;
+  const auto c = static_cast<std::size_t>(column);
+  return c < warn.size() && warn[c];
 }
 
 std::string FakeTable::Cell(int row, int column) const {

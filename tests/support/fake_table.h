@@ -19,7 +19,12 @@ class FakeTable : public ui::Table {
   void Configure(bool m, bool d) override { multiSelect = m, dragDrop = d; }
   void Clear() override { rows.clear(), current = -1; }
   void AddRow(const std::vector<std::string>& cells, int data,
-              const std::vector<std::string>& keys = {}) override;
+              const std::vector<std::string>& keys = {}, const std::vector<std::string>& tips = {},
+              const std::vector<bool>& warn = {}) override;
+  // Whether a cell shows in the warning colour.
+  bool Warned(int row, int column) const;
+  // The tool tip of a cell, the empty text when it has none.
+  std::string Tip(int row, int column) const;
   int RowCount() const override { return static_cast<int>(rows.size()); }
   std::string Cell(int row, int column) const override;
   void SetCell(int row, int column, const std::string& text) override;
@@ -31,6 +36,7 @@ class FakeTable : public ui::Table {
   void SetCurrentRow(int row) override;
   bool Selected(int row) const override { return At(row).selected; }
   void SetSelected(int row, bool s) override { At(row).selected = s; }
+  void SetFocus() override { focused = true; }
 
   // What a user does: a click selects only that row; a ctrl-click adds it.
   void Click(int row) { SetCurrentRow(row); }
@@ -49,7 +55,7 @@ class FakeTable : public ui::Table {
   std::vector<std::string> ColumnTexts(int column) const;
   std::vector<int> Datas() const;
 
-  bool visible = true, multiSelect = false, dragDrop = false;
+  bool visible = true, multiSelect = false, dragDrop = false, focused = false;
   std::string toolTip;
   std::vector<std::string> columns;
   std::vector<ui::TableRow> rows;

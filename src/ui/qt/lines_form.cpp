@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "lines/lines_columns.h"
 #include "lines/lines_window_controls.h"
 #include "ui/qt/qt_style.h"
 #include "ui/qt/qt_table.h"
@@ -19,7 +20,7 @@ namespace {
 namespace ctl = lines::lines_window_controls;
 namespace panel_ctl = app::player_panel_controls;
 
-constexpr QSize kSize(1224, 548);
+constexpr QSize kSize(1224, 682);
 
 // The unit blocks: two columns of cells, two bands of units. Each cell has the
 // player's position code beside it when he stands out of position, and each unit
@@ -103,6 +104,31 @@ void Value(QLineEdit* box) {
   box->setPalette(palette);
 }
 
+// Check Lines under the commands: its button (Ctrl+K), the list of problems
+// and the condition below which a player counts as tired.
+void BuildCheckArea(QtForm& f, int buttonY) {
+  QPushButton* check = f.AddButton(ctl::kCheckLines, -1, QRect(652, buttonY, 130, 34),
+                                   "C&heck Lines", "Check the lines");
+  check->setToolTip("List every problem of these lines (Ctrl+K)");
+  auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), &f);
+  QObject::connect(shortcut, &QShortcut::activated, check, &QPushButton::click);
+
+  const int y = buttonY + 46;
+  Caption(f.AddLabel(ctl::kCheckCaption, -1, QRect(12, y, 600, 18)));
+  QLabel* caption = f.AddLabel(ctl::kConditionCaption, -1, QRect(kSize.width() - 212, y, 140, 18),
+                               "T&ired below");
+  Caption(caption);
+  caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  QLineEdit* condition = f.AddText(ctl::kCondition, -1, QRect(kSize.width() - 66, y - 2, 54, 22),
+                                   "Condition below which a player is tired");
+  Value(condition);
+  caption->setBuddy(condition);
+  TableWidget* problems = f.AddTable(
+      ctl::kCheckList, -1, QRect(12, y + 22, kSize.width() - 24, 106), "Problems of the lines");
+  problems->SetColumnWidths({120, 1050});
+  problems->setTabKeyNavigation(false);
+}
+
 }  // namespace
 
 std::unique_ptr<QtForm> BuildLinesForm(QWidget* parent) {
@@ -170,8 +196,7 @@ std::unique_ptr<QtForm> BuildLinesForm(QWidget* parent) {
   }
   TableWidget* list =
       f.AddTable(ctl::kList, -1, QRect(listX, 100, listWidth, 222), "Select Player");
-  list->SetColumnWidths({200, 50, 50, 60});
-  for (int c = 1; c < 4; ++c) list->SetColumnAlignment(c, Qt::AlignCenter);
+  list->LayOutColumns(ui::Layouts<lines::ListRow>(lines::kListColumns));
   // Enter in the list opens nothing and places nobody: a player is placed from
   // a place on the lines, and his card opens with a double-click.
   list->installEventFilter(new SwallowEnter(list));
@@ -241,6 +266,7 @@ std::unique_ptr<QtForm> BuildLinesForm(QWidget* parent) {
     });
   }
   f.AddButton(ctl::kExit, -1, QRect(kSize.width() - 142, buttonY, 130, 34), "E&xit", "Exit");
+  BuildCheckArea(f, buttonY);
 
   // The twelve units at a glance, right of the list: code, the three figures, a bar.
   const int glanceX = 978;

@@ -140,6 +140,25 @@ void TableWidget::SetColumnAlignment(int column, Qt::Alignment alignment) {
   alignments_[column] = alignment;
 }
 
+void TableWidget::LayOutColumns(const std::vector<ui::ColumnLayout>& columns) {
+  const QFontMetrics text(font());
+  const QFontMetrics header(horizontalHeader()->font());
+  std::vector<int> widths;
+  int stretch = -1;
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    const auto& column = columns[c];
+    const int digits = text.horizontalAdvance(QString(column.Width, QLatin1Char('0')));
+    const int caption = header.horizontalAdvance(ToQt(std::string(column.Caption))) + 18;
+    widths.push_back(std::max(digits, caption) + 10);
+    if (column.Stretch) stretch = static_cast<int>(c);
+    Qt::Alignment alignment = Qt::AlignLeft;
+    if (column.Alignment == ui::Align::Centre) alignment = Qt::AlignHCenter;
+    if (column.Alignment == ui::Align::Right) alignment = Qt::AlignRight;
+    SetColumnAlignment(static_cast<int>(c), alignment | Qt::AlignVCenter);
+  }
+  SetColumnWidths(std::move(widths), stretch);
+}
+
 Qt::Alignment TableWidget::ColumnAlignment(int column) const {
   if (column < static_cast<int>(alignments_.size())) return alignments_[column];
   return Qt::AlignLeft | Qt::AlignVCenter;
@@ -344,15 +363,24 @@ void QtTable::ShowRow(int row) {
     auto* item =
         new QTableWidgetItem(cell < data.cells.size() ? Shown(data.cells[cell]) : QString());
     item->setTextAlignment(widget_->ColumnAlignment(c));
+    if (cell < data.tips.size() && !data.tips[cell].empty())
+      item->setToolTip(ToQt(data.tips[cell]));
+    if (cell < data.warn.size() && data.warn[cell]) {
+      item->setForeground(QColor(0xD0, 0x20, 0x20));
+      QFont font = widget_->font();
+      font.setBold(true);
+      item->setFont(font);
+    }
     widget_->setItem(row, c, item);
   }
 }
 
 void QtTable::AddRow(const std::vector<std::string>& cells, int data,
-                     const std::vector<std::string>& keys) {
+                     const std::vector<std::string>& keys, const std::vector<std::string>& tips,
+                     const std::vector<bool>& warn) {
   const QSignalBlocker block(widget_.data());
   const QSignalBlocker blockSelection(widget_->selectionModel());
-  ui::TableRow row{cells, keys, data, false};
+  ui::TableRow row{cells, keys, data, false, tips, warn};
   const int pos = ui::TableInsertPos(rows_, row, sortColumn_, ascending_);
   rows_.insert(rows_.begin() + pos, std::move(row));
   widget_->insertRow(pos);
@@ -427,6 +455,8 @@ void QtTable::HeaderClicked(int column) {
 }
 
 int QtTable::CurrentRow() const { return widget_->currentRow(); }
+
+void QtTable::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 
 void QtTable::SetCurrentRow(int row) {
   {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/columns.h"
 #include "ui/table.h"
 
 namespace ui::qt {
@@ -31,6 +32,10 @@ class TableWidget : public QTableWidget {
   void SetColumnWidths(std::vector<int> widths, int stretch = -1);
   void ApplyColumnWidths();
   void SetColumnAlignment(int column, Qt::Alignment alignment);
+  // Widths, alignments and the stretching column as the window's column
+  // table declares them: each column as wide as its declared digits in the
+  // table's font, or its caption with the sort arrow, whichever is wider.
+  void LayOutColumns(const std::vector<ui::ColumnLayout>& columns);
   Qt::Alignment ColumnAlignment(int column) const;
   // A height that shows `rows` rows and the header without scrolling.
   int HeightFor(int rows) const;
@@ -79,7 +84,8 @@ class QtTable : public ui::Table {
   void Configure(bool multiSelect, bool dragDrop) override;
   void Clear() override;
   void AddRow(const std::vector<std::string>& cells, int data,
-              const std::vector<std::string>& keys = {}) override;
+              const std::vector<std::string>& keys = {}, const std::vector<std::string>& tips = {},
+              const std::vector<bool>& warn = {}) override;
   int RowCount() const override;
   std::string Cell(int row, int column) const override;
   void SetCell(int row, int column, const std::string& text) override;
@@ -91,6 +97,7 @@ class QtTable : public ui::Table {
   void SetCurrentRow(int row) override;
   bool Selected(int row) const override;
   void SetSelected(int row, bool selected) override;
+  void SetFocus() override;
   TableWidget* Widget() const { return widget_; }
 
  private:

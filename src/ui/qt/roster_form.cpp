@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "roster/roster_columns.h"
 #include "roster/roster_window_controls.h"
 #include "ui/qt/qt_style.h"
 #include "ui/qt/qt_table.h"
@@ -56,21 +57,10 @@ void PanelBox(QLineEdit* box) {
   box->setFixedHeight(kBoxHeight);
 }
 
-// Number, name, position, overall and status columns, as wide as their
-// contents and their header (with the sort arrow) need.
+// The columns as the roster's column table declares them.
 void ShapeTable(TableWidget* table) {
   NameFont(table);
-  const QFontMetrics text(table->font());
-  const QFontMetrics header(table->horizontalHeader()->font());
-  const auto wide = [&](const QString& content, const QString& caption) {
-    return std::max(text.horizontalAdvance(content), header.horizontalAdvance(caption) + 18) + 10;
-  };
-  table->SetColumnWidths({wide("00", "#"), text.horizontalAdvance(QString(17, 'M')) + 8,
-                          wide("RW", "Pos"), wide("99", "OV"), wide("3W S2", "Status")},
-                         1);
-  table->SetColumnAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
-  table->SetColumnAlignment(2, Qt::AlignCenter);
-  table->SetColumnAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+  table->LayOutColumns(ui::Layouts<roster::RosterRow>(roster::kRosterColumns));
   table->SetPreferredRows(kShownRows, kFewestRows);
   table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
