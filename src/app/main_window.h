@@ -43,6 +43,8 @@ class Main {
   void SetGameRoster();
   void SetLines();
   void About();
+  // Manager, What's New (or a click on the line under the status line).
+  void WhatsNew();
   // File, Exit: asks to save a changed league first, then closes the window.
   void Exit();
   // The save question before the program ends (Exit or the close box). False
@@ -76,6 +78,9 @@ class Main {
   bool SaveReportingFailure();
   // LoadLg of `base`; a failure keeps the league in memory, if any, and says why.
   void LoadLeague(const std::string& base);
+  // The league just loaded goes into its history, and the line under the
+  // status line says what changed since its last sim day.
+  void RecordHistory();
   // The leagues the pointer file names now.
   std::vector<std::string> ReadRecent() const;
 
@@ -87,6 +92,7 @@ class Main {
   std::array<ui::ListBox*, 2> divs_;
   std::array<ui::ListBox*, 2> teams_;
   ui::Label& currentTeam_;
+  ui::Label& since_;
   std::vector<std::string> recent_;  // as File lists them
 };
 

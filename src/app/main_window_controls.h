@@ -20,6 +20,9 @@ inline constexpr std::string_view kDivisions = "lstDivs";
 inline constexpr std::string_view kTeams = "lstTeams";
 // The status line at the foot of the window: "Current team: NAME".
 inline constexpr std::string_view kCurrentTeam = "lblCurrentTeam";
+// Below it, after a load of a new sim day: "Since Dec 11: 2 injured, ..."; a
+// click opens What's New.
+inline constexpr std::string_view kSince = "lblSince";
 
 // The menus themselves.
 inline constexpr std::string_view kMenuFile = "mnuFile";
@@ -30,6 +33,7 @@ inline constexpr std::string_view kMenuInfo = "mnuInfo";
 inline constexpr std::string_view kMenuLoad = "mnuLoad";
 inline constexpr std::string_view kMenuExit = "mnuExit";
 inline constexpr std::string_view kMenuViewTeam = "mnuViewTeam";
+inline constexpr std::string_view kMenuWhatsNew = "mnuWhatsNew";  // hidden without a history
 inline constexpr std::string_view kMenuSetRoster = "mnuSetRoster";
 inline constexpr std::string_view kMenuSetLines = "mnuSetLines";
 inline constexpr std::string_view kMenuAbout = "mnuAbout";
@@ -72,6 +76,7 @@ inline constexpr auto kControls =
                          {kDivisions, List, kConferences},
                          {kTeams, List, kConferences},
                          {kCurrentTeam, Label},
+                         {kSince, Label},
                          {kMenuFile, Menu},
                          {kMenuManager, Menu},
                          {kMenuCoach, Menu},
@@ -79,6 +84,7 @@ inline constexpr auto kControls =
                          {kMenuLoad, Menu},
                          {kMenuExit, Menu},
                          {kMenuViewTeam, Menu},
+                         {kMenuWhatsNew, Menu},
                          {kMenuSetRoster, Menu},
                          {kMenuSetLines, Menu},
                          {kMenuAbout, Menu},

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "app/league_history.h"
 #include "league/file_system.h"
 #include "league/records.h"
 #include "league/result.h"
@@ -72,6 +73,8 @@ class Session {
   std::array<TeamSlot, 2> TeamSlots{};
   int CurrentTeam = 0;
   int CurrentPlayer = 0;
+  // The league's history, when the program keeps one.
+  LeagueHistory* History = nullptr;
 
  private:
   // The pointer file names `base`, durably.

@@ -31,7 +31,10 @@ Outcome RecordLoad(league::FileSystem& files, const std::filesystem::path& histo
   }
   if (*before) {
     outcome.NewSimDay = outcome.Stored;
-    outcome.What = MakeDigest(**before, snapshot, team, TransactionLines(*read));
+    outcome.Transactions = TransactionLines(*read);
+    outcome.What = MakeDigest(**before, snapshot, team, outcome.Transactions);
+    outcome.Before = std::move(**before);
+    outcome.Now = snapshot;
   }
   return outcome;
 }

@@ -20,6 +20,9 @@ struct Outcome {
   std::optional<Digest> What;  // against the sim day before, when there is one
   std::string Problem;         // why the history could not be kept, or empty
   std::string SetAside;        // a damaged file renamed aside, or empty
+  // The snapshots compared, and the transaction lines now, for What's New.
+  std::optional<Snapshot> Before, Now;
+  std::vector<std::string> Transactions;
 };
 
 Outcome RecordLoad(league::FileSystem& files, const std::filesystem::path& historyFile,
