@@ -17,6 +17,10 @@
 #include "ui/qt/qt_style.h"
 #include "ui/qt/qt_toolkit.h"
 #include "ui/qt/windows.h"
+#ifdef RINKDESK_HAVE_HISTORY
+#include "history/keeper.h"
+#include "history/store.h"
+#endif
 
 static_assert(app::kVersionMajor == RINKDESK_VERSION_MAJOR &&
                   app::kVersionMinor == RINKDESK_VERSION_MINOR &&
@@ -56,6 +60,15 @@ int main(int argc, char** argv) {
   }
 
   app::Session session(appDir->Folder, league::RealFileSystem());
+#ifdef RINKDESK_HAVE_HISTORY
+  // Work handed to the window's thread runs from its event queue.
+  history::Keeper keeper(appDir->Folder / history::kHistoryFile, league::RealFileSystem(),
+                         [&application](std::function<void()> work) {
+                           QMetaObject::invokeMethod(&application, std::move(work),
+                                                     Qt::QueuedConnection);
+                         });
+  session.History = &keeper;
+#endif
   const auto lock = app::FileInstanceLock(appDir->Folder / app::kLockFileName);
   toolkit.SetStartFolder(QString::fromStdString(appDir->Folder.string()));
   ui::qt::RegisterWindows(toolkit, session);

@@ -96,7 +96,8 @@ Main::Main(Session& session, ui::Form& form, ui::Toolkit& toolkit)
       divs_{&form.GetList(ctl::kDivisions, 0), &form.GetList(ctl::kDivisions, 1)},
       teams_{&form.GetList(ctl::kTeams, 0), &form.GetList(ctl::kTeams, 1)},
       currentTeam_(form.GetLabel(ctl::kCurrentTeam)),
-      filesChanged_(form.GetLabel(ctl::kFilesChanged)) {
+      filesChanged_(form.GetLabel(ctl::kFilesChanged)),
+      since_(form.GetLabel(ctl::kSince)) {
   leagueName_.OnDblClick = [this] { RenameLeague(); };
   for (int c = 0; c < 2; ++c) {
     divs_[c]->Configure(false, false);
@@ -115,6 +116,8 @@ Main::Main(Session& session, ui::Form& form, ui::Toolkit& toolkit)
   form.OnActivate = [this] { NoticeChanges(); };
   form.GetMenu(ctl::kMenuExit).OnClick = [this] { Exit(); };
   form.GetMenu(ctl::kMenuViewTeam).OnClick = [this] { ViewTeam(); };
+  form.GetMenu(ctl::kMenuWhatsNew).OnClick = [this] { WhatsNew(); };
+  since_.OnClick = [this] { WhatsNew(); };
   form.GetMenu(ctl::kMenuSetRoster).OnClick = [this] { SetGameRoster(); };
   form.GetMenu(ctl::kMenuSetLines).OnClick = [this] { SetLines(); };
   form.GetMenu(ctl::kMenuAbout).OnClick = [this] { About(); };
@@ -138,6 +141,7 @@ bool Main::StartUp(InstanceLock& lock, const std::function<void()>& showWindow) 
   try {
     form_.SetCaption(kAppTitle);
     for (const std::string_view name : ctl::kAdminMenus) form_.GetMenu(name).SetVisible(false);
+    form_.GetMenu(ctl::kMenuWhatsNew).SetVisible(session_.History != nullptr);
     if (showWindow) showWindow();
     ok = RunStartUp();
     // Once, whatever the start-up found: the File menu is not seen before.
@@ -330,6 +334,18 @@ void Main::ShowRecent() {
   }
 }
 
+void Main::WhatsNew() {
+  if (!session_.History || !TeamChosen()) return;
+  toolkit_.ShowModal(ui::WindowId::WhatsNew);
+}
+
+void Main::RecordHistory() {
+  since_.SetCaption("");
+  if (!session_.History) return;
+  session_.History->Record(session_.LeagueBase, session_.CurrentTeam,
+                           [this](const std::string& line) { since_.SetCaption(line); });
+}
+
 void Main::RefreshAfterLoad() {
   const auto& league = session_.League;
   for (int c = 0; c < 2; ++c) {
@@ -355,6 +371,7 @@ void Main::RefreshAfterLoad() {
   ShowLabels();
   session_.LeagueChanged = false;
   ShowCurrentTeam();
+  RecordHistory();
 }
 
 void Main::ShowLabels() {

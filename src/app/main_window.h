@@ -58,6 +58,8 @@ class Main {
   void SetGameRoster();
   void SetLines();
   void About();
+  // Manager, What's New (or a click on the line under the status line).
+  void WhatsNew();
   // File, Exit: asks to save a changed league first, then closes the window.
   void Exit();
   // The save question before the program ends (Exit or the close box). False
@@ -104,6 +106,9 @@ class Main {
   // that cannot be completed (declined: sets `declined`), and telling when
   // another program has the league open.
   league::Status LoadAsking(const std::string& base, bool& declined);
+  // The league just loaded goes into its history, and the line under the
+  // status line says what changed since its last sim day.
+  void RecordHistory();
   // The leagues the pointer file names now.
   std::vector<std::string> ReadRecent() const;
 
@@ -116,6 +121,7 @@ class Main {
   std::array<ui::ListBox*, 2> teams_;
   ui::Label& currentTeam_;
   ui::Label& filesChanged_;
+  ui::Label& since_;
   std::vector<std::string> recent_;  // as File lists them
 };
 

@@ -23,6 +23,9 @@ inline constexpr std::string_view kCurrentTeam = "lblCurrentTeam";
 // Beside it, "The league files changed on disk." while they have; a click
 // reloads the league.
 inline constexpr std::string_view kFilesChanged = "lblFilesChanged";
+// Below it, after a load of a new sim day: "Since Dec 11: 2 injured, ..."; a
+// click opens What's New.
+inline constexpr std::string_view kSince = "lblSince";
 
 // The menus themselves.
 inline constexpr std::string_view kMenuFile = "mnuFile";
@@ -34,6 +37,7 @@ inline constexpr std::string_view kMenuLoad = "mnuLoad";
 inline constexpr std::string_view kMenuReload = "mnuReload";  // File, Reload League
 inline constexpr std::string_view kMenuExit = "mnuExit";
 inline constexpr std::string_view kMenuViewTeam = "mnuViewTeam";
+inline constexpr std::string_view kMenuWhatsNew = "mnuWhatsNew";  // hidden without a history
 inline constexpr std::string_view kMenuSetRoster = "mnuSetRoster";
 inline constexpr std::string_view kMenuSetLines = "mnuSetLines";
 inline constexpr std::string_view kMenuAbout = "mnuAbout";
@@ -77,6 +81,7 @@ inline constexpr auto kControls =
                          {kTeams, List, kConferences},
                          {kCurrentTeam, Label},
                          {kFilesChanged, Label},
+                         {kSince, Label},
                          {kMenuFile, Menu},
                          {kMenuManager, Menu},
                          {kMenuCoach, Menu},
@@ -85,6 +90,7 @@ inline constexpr auto kControls =
                          {kMenuReload, Menu},
                          {kMenuExit, Menu},
                          {kMenuViewTeam, Menu},
+                         {kMenuWhatsNew, Menu},
                          {kMenuSetRoster, Menu},
                          {kMenuSetLines, Menu},
                          {kMenuAbout, Menu},

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/league_fingerprints.h"
+#include "app/league_history.h"
 #include "league/file_system.h"
 #include "league/records.h"
 #include "league/result.h"
@@ -104,6 +105,8 @@ class Session {
   // the CON columns); the GM changes it in the lines editor for this session.
   static constexpr int kDefaultConditionThreshold = 80;
   int ConditionThreshold = kDefaultConditionThreshold;
+  // The league's history, when the program keeps one.
+  LeagueHistory* History = nullptr;
 
  private:
   // The pointer file names `base`, durably.

@@ -170,7 +170,7 @@ struct FileDialogOptions {
   std::string FileName;  // proposed
 };
 
-enum class WindowId { TeamView, Roster, Lines, PlayerInfo, About };
+enum class WindowId { TeamView, Roster, Lines, PlayerInfo, About, WhatsNew };
 
 // What every window class needs from the platform besides its own controls.
 class Toolkit {

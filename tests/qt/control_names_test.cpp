@@ -11,6 +11,7 @@
 
 #include "app/about_box_controls.h"
 #include "app/main_window_controls.h"
+#include "history/whats_new_controls.h"
 #include "info/display_team_controls.h"
 #include "info/player_info_controls.h"
 #include "lines/lines_window_controls.h"
@@ -22,6 +23,7 @@
 #include "ui/qt/main_form.h"
 #include "ui/qt/player_info_form.h"
 #include "ui/qt/roster_form.h"
+#include "ui/qt/whats_new_form.h"
 
 namespace {
 
@@ -42,6 +44,7 @@ TEST(QtControlNamesTest, EachFormBuildsExactlyTheControlsItsWindowDeclares) {
       {"About", app::about_box_controls::kControls, BuiltBy(ui::qt::BuildAboutForm)},
       {"Team view", info::display_team_controls::kControls, BuiltBy(ui::qt::BuildDisplayTeamForm)},
       {"Player card", info::player_info_controls::kControls, BuiltBy(ui::qt::BuildPlayerInfoForm)},
+      {"What's New", history::whats_new_controls::kControls, BuiltBy(ui::qt::BuildWhatsNewForm)},
       {"Roster", roster::roster_window_controls::kControls, BuiltBy(ui::qt::BuildRosterForm)},
       {"Lines", lines::lines_window_controls::kControls, BuiltBy(ui::qt::BuildLinesForm)},
   };

@@ -24,7 +24,7 @@ namespace ctl = app::main_window_controls;
 
 namespace {
 
-constexpr QSize kArea(620, 468);
+constexpr QSize kArea(620, 492);
 
 QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -88,7 +88,7 @@ void QtMainForm::BuildMenus() {
                          {ctl::kMenuRename, "&Rename League...", "F2"},
                          {ctl::kMenuSave, "&Save", "Ctrl+S"},
                          {ctl::kMenuSaveAs, "Save &As", ""},
-                         {ctl::kMenuNew, "&New", "Ctrl+N"},
+                         {ctl::kMenuNew, "&New", ""},
                          {ctl::kMenuPlayerDatabase, "Player &Database", ""},
                          {ctl::kMenuImportTeams, "&Import Teams", ""},
                          {ctl::kMenuUpdateStats, "&Update Player Stats", ""},
@@ -103,6 +103,7 @@ void QtMainForm::BuildMenus() {
   file->setToolTipsVisible(true);  // a recent league's path
   addMenu(ctl::kMenuManager, "&Manager",
           {{ctl::kMenuViewTeam, "&View Team", "Ctrl+V"},
+           {ctl::kMenuWhatsNew, "What's &New", "Ctrl+N"},
            {ctl::kMenuViewProspects, "View &Prospects", ""},
            {ctl::kMenuTrade, "&Trade Players", ""},
            {ctl::kMenuFreeAgents, "&Free Agents", ""},
@@ -172,6 +173,11 @@ void QtMainForm::BuildControls(QWidget* area) {
   changed->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   changed->setToolTip("File, Reload League loads the new league files");
   GetLabel(ctl::kFilesChanged).SetColor(ui::kPaleYellow);
+  // What changed since the league's sim day before: a click opens What's New.
+  QLabel* since = Controls().AddLabel(area, ctl::kSince, -1, QRect(36, 458, 548, 26), {}, {});
+  since->setFont(statusFont);
+  since->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  since->setCursor(Qt::PointingHandCursor);
 }
 
 void QtMainForm::ShowCentred() {

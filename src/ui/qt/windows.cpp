@@ -11,6 +11,10 @@
 #include "ui/qt/lines_form.h"
 #include "ui/qt/player_info_form.h"
 #include "ui/qt/roster_form.h"
+#ifdef RINKDESK_HAVE_HISTORY
+#include "history/whats_new.h"
+#include "ui/qt/whats_new_form.h"
+#endif
 
 namespace ui::qt {
 
@@ -55,6 +59,17 @@ void RegisterWindows(QtToolkit& toolkit, app::Session& session) {
   toolkit.Register(ui::WindowId::PlayerInfo, [&toolkit, &session](QWidget* parent, int) {
     Run<info::PlayerInfo>(toolkit, session, BuildPlayerInfoForm(parent));
   });
+#ifdef RINKDESK_HAVE_HISTORY
+  // What's New reads the history the session keeps, when it keeps one.
+  toolkit.Register(ui::WindowId::WhatsNew, [&toolkit, &session](QWidget* parent, int) {
+    const auto* keeper = dynamic_cast<const history::Keeper*>(session.History);
+    if (!keeper) return;
+    const auto form = BuildWhatsNewForm(parent);
+    history::WhatsNew window(session, *form, toolkit, *keeper);
+    window.Load();
+    toolkit.ExecDialog(*form);
+  });
+#endif
 }
 
 }  // namespace ui::qt
