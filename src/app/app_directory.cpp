@@ -97,7 +97,7 @@ league::Result<AppDirectory> PrepareAppDirectory(const Placement& placement, con
   if (auto made = folders.Create(staging); !made) return fail(made);
   if (auto written = writeSample(staging / kSampleLeagueName); !written) return fail(written);
   // The pointer names the league where it will be, so the first start opens it.
-  const std::string pointer = RecentLeaguesFile((folder / kSampleLeagueName).string(), {});
+  const std::string pointer = PointerFileText((folder / kSampleLeagueName).string());
   if (auto pointed = folders.WriteText(staging / swap::kPointerFile, pointer); !pointed) {
     return fail(pointed);
   }

@@ -307,12 +307,7 @@ void Main::LoadLeague(const std::string& base) {
 }
 
 std::vector<std::string> Main::ReadRecent() const {
-  const std::filesystem::path pointer = session_.AppDir / swap::kPointerFile;
-  if (!league::FileExists(session_.Files, pointer)) return {};
-  const auto contents = session_.Files.ReadAll(pointer);
-  if (!contents) return {};
-  return RecentLeagues(
-      std::string_view(reinterpret_cast<const char*>(contents->data()), contents->size()));
+  return ReadRecentList(session_.Files, session_.AppDir);
 }
 
 void Main::ShowRecent() {
@@ -410,8 +405,8 @@ void Main::DivisionClick(int conference) {
 void Main::TeamClick(int conference) {
   const auto& teams = *teams_[conference];
   const int index = teams.ListIndex();
-  if (index < 0) return;
-  session_.CurrentTeam = teams.ItemData(index);
+  // A click that left no entry selected changes no team: its entry is selected again.
+  if (index >= 0) session_.CurrentTeam = teams.ItemData(index);
   ShowCurrentTeam();
 }
 

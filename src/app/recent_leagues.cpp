@@ -1,8 +1,32 @@
 #include "app/recent_leagues.h"
 
 #include <algorithm>
+#include <optional>
+
+#include "app/working_copies.h"
+#include "league/transaction.h"
 
 namespace app {
+
+namespace {
+
+std::string_view AsText(const league::Bytes& bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+league::Bytes AsBytes(std::string_view text) {
+  return {reinterpret_cast<const league::Byte*>(text.data()),
+          reinterpret_cast<const league::Byte*>(text.data()) + text.size()};
+}
+
+bool Damaged(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char ch) {
+    const auto code = static_cast<unsigned char>(ch);
+    return (code < 0x20 && ch != '\r' && ch != '\n' && ch != '\t') || code == 0x7F;
+  });
+}
+
+}  // namespace
 
 std::string PointerFileValue(std::string_view contents) {
   const auto lineEnd = contents.find_first_of("\r\n");
@@ -27,6 +51,8 @@ std::string PointerFileLine(std::string_view base) {
   return "\"" + std::string(base) + "\"";
 }
 
+std::string PointerFileText(std::string_view base) { return PointerFileLine(base) + "\r\n"; }
+
 std::vector<std::string> RecentLeagues(std::string_view contents) {
   std::vector<std::string> leagues;
   while (!contents.empty() && static_cast<int>(leagues.size()) < kRecentLeagues) {
@@ -50,6 +76,41 @@ std::string RecentLeaguesFile(const std::string& loaded, const std::vector<std::
     ++lines;
   }
   return file;
+}
+
+std::vector<std::string> ReadRecentList(league::FileSystem& files,
+                                        const std::filesystem::path& appDir) {
+  const auto contents = swap::ReadIfPresent(files, appDir / kRecentListFile);
+  if (!contents || !*contents || Damaged(AsText(**contents))) return {};
+  return RecentLeagues(AsText(**contents));
+}
+
+league::Status RecordLoadedLeague(league::FileSystem& files, const std::filesystem::path& appDir,
+                                  const std::string& base) {
+  const std::filesystem::path pointer = appDir / swap::kPointerFile;
+  const std::filesystem::path list = appDir / kRecentListFile;
+  auto oldPointer = swap::ReadIfPresent(files, pointer);
+  if (!oldPointer) return oldPointer.TakeError();
+  const auto oldList = swap::ReadIfPresent(files, list);
+  const bool listRead = oldList && *oldList;
+
+  // A list that is there but unreadable or damaged counts as empty; only where
+  // there is none yet do the pointer's lines start it.
+  std::vector<std::string> before;
+  if (listRead && !Damaged(AsText(**oldList)))
+    before = RecentLeagues(AsText(**oldList));
+  else if (oldList && !*oldList && *oldPointer)
+    before = RecentLeagues(AsText(**oldPointer));
+
+  // The list first, and a list that cannot be written stays as it was: it is
+  // a convenience, and the load goes on. Each file is replaced whole.
+  const std::string listText = RecentLeaguesFile(base, before);
+  if (!listRead || AsText(**oldList) != listText)
+    (void)league::WriteDurably(files, appDir, list, AsBytes(listText));
+  // Loading the league the pointer already names costs no sync.
+  const std::string pointerText = PointerFileText(base);
+  if (*oldPointer && AsText(**oldPointer) == pointerText) return {};
+  return league::WriteDurably(files, appDir, pointer, AsBytes(pointerText));
 }
 
 }  // namespace app

@@ -377,18 +377,7 @@ Status Session::SaveLg(const std::vector<fs::path>& replacing) {
 }
 
 Status Session::WritePointer(const std::string& base) {
-  const fs::path pointer = SwapFile(swap::kPointerFile);
-  auto old = swap::ReadIfPresent(Files, pointer);
-  if (!old) return old.TakeError();
-  const std::string_view oldText =
-      *old ? std::string_view(reinterpret_cast<const char*>((*old)->data()), (*old)->size())
-           : std::string_view();
-  // The league loaded first, then the ones loaded before it, most recent first.
-  const std::string file = RecentLeaguesFile(base, RecentLeagues(oldText));
-  // Loading the league the pointer already names, first, costs no sync.
-  if (*old && oldText == file) return {};
-  return league::WriteDurably(Files, AppDir, pointer,
-                              ByteSpan(reinterpret_cast<const Byte*>(file.data()), file.size()));
+  return RecordLoadedLeague(Files, AppDir, base);
 }
 
 Status Session::LoadTeam(int team, int slot) {

@@ -1,6 +1,7 @@
 #include "info/team_finances.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace info {
@@ -48,10 +49,14 @@ std::string FormatTenths(std::int64_t tenths) {
 
 std::string FormatOneDecimal(double value) {
   // Checked before any conversion to an integer, which would be undefined for them.
-  if (!std::isfinite(value)) return "0.0";
-  const double tenths = std::round(value * 10.0);
-  if (std::fabs(tenths) >= kLargestFigure * 10.0) return "0.0";
-  return FormatTenths(static_cast<std::int64_t>(tenths));
+  if (!std::isfinite(value)) return kNoFigure;
+  // Up to here the tenths fit a 64-bit integer; beyond it a double holds
+  // whole numbers only, each shown in full with its ".0".
+  if (std::fabs(value) < 9e17)
+    return FormatTenths(static_cast<std::int64_t>(std::round(value * 10.0)));
+  char digits[400];
+  std::snprintf(digits, sizeof digits, "%.0f", value);
+  return std::string(digits) + ".0";
 }
 
 std::string FormatPlain(double value) {

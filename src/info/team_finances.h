@@ -15,12 +15,12 @@ namespace info {
 // three, a minus before the dollar sign for negative amounts (-1234 -> "-$1,234").
 std::string FormatAmount(std::int64_t dollars);
 // "0.0": at least one digit before the point and exactly one after it; halves
-// go away from zero, as a format pattern rounds. A figure no season can hold
-// (not a number, infinite, or a million or more once rounded: the totals are
-// single-precision fields of the team record, and a damaged one can hold
-// anything) shows "0.0".
+// go away from zero, as a format pattern rounds. Every finite figure shows in
+// full, however large (the totals are single-precision fields of the team
+// record, and a damaged one can hold up to 3.4e38); one that is not a number
+// or infinite shows kNoFigure.
 std::string FormatOneDecimal(double value);
-constexpr double kLargestFigure = 1e6;
+inline constexpr const char* kNoFigure = "n/a";
 // Tenths shown as "0.0": 1005 as "100.5", -5 as "-0.5".
 std::string FormatTenths(std::int64_t tenths);
 // A value that is whole or has a half: "20", "40.5", "-1.5".

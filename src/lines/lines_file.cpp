@@ -9,6 +9,7 @@
 #include "league/text_files.h"
 #include "league/transaction.h"
 #include "lines/line_grid.h"
+#include "roster/roster_model.h"
 #include "roster/waivers.h"
 
 namespace lines {
@@ -38,8 +39,11 @@ std::string Join(const std::vector<std::string>& names) {
   return out;
 }
 
-void ErrorsInFile(ui::Toolkit& toolkit) {
-  (void)toolkit.MsgBox("Errors in File", "Invalid File", ui::Icon::None, ui::Buttons::Ok);
+// Every failure of a load before its commit point; the reason, when there is
+// one, on a second line.
+void ErrorsInFile(ui::Toolkit& toolkit, const std::string& reason = {}) {
+  (void)toolkit.MsgBox(reason.empty() ? std::string("Errors in File") : "Errors in File\r" + reason,
+                       "Invalid File", ui::Icon::None, ui::Buttons::Ok);
 }
 
 bool ReservedDeviceName(std::string_view stem) {
@@ -145,25 +149,29 @@ bool SaveLinesSub(app::Session& session, ui::Toolkit& toolkit, const league::Lin
     record.Protected[i] = slot.Places[i].Protected;
   }
   const league::Bytes bytes = Encode(record);
-  // Staged, synced and renamed: a failed write leaves any old file whole, and
-  // what a kill left beside it earlier goes first.
+  // The team's file in the application directory is the one the program
+  // proposes: it is written whatever else the GM chose, and with the chosen
+  // file in one transaction, so the two never hold different lines. What a
+  // kill left beside either earlier goes first.
   const std::filesystem::path folder = chosen.parent_path().empty() ? "." : chosen.parent_path();
+  const bool elsewhere = chosen.lexically_normal() != proposed.lexically_normal();
   league::Status written = league::Recover(session.Files, folder);
-  if (written) written = league::WriteDurably(session.Files, session.AppDir, chosen, bytes);
-  if (!written) {
+  if (written && elsewhere) written = league::Recover(session.Files, proposed.parent_path());
+  league::Transaction save(session.Files, session.AppDir);
+  if (written) {
+    save.Write(chosen, bytes);
+    if (elsewhere) save.Write(proposed, bytes);
+    written = save.Commit();
+  }
+  if (!written && !save.Committed()) {
     (void)toolkit.MsgBox("The lines file could not be written.\r" + written.Message(), "Save Lines",
                          ui::Icon::Critical, ui::Buttons::Ok);
     return false;
   }
   std::string message = "Lines saved to " + Utf8FromPath(chosen);
-  // The team's file in the application directory is the one the program
-  // proposes: it is kept current wherever else the GM saved.
-  if (chosen.lexically_normal() != proposed.lexically_normal()) {
-    league::Status copied = league::Recover(session.Files, proposed.parent_path());
-    if (copied) copied = league::WriteDurably(session.Files, session.AppDir, proposed, bytes);
-    message += copied ? "\nand to " + Utf8FromPath(proposed)
-                      : "\n" + Utf8FromPath(proposed) + " was not changed: " + copied.Message();
-  }
+  if (elsewhere) message += "\nand to " + Utf8FromPath(proposed);
+  // Past its commit point the save has happened; what failed after it is said.
+  if (!written) message += "\n" + written.Message();
   (void)toolkit.MsgBox(message, "Save Lines", ui::Icon::Information, ui::Buttons::Ok);
   return true;
 }
@@ -198,21 +206,25 @@ ImportOutcome ImportLinesSub(app::Session& session, ui::Toolkit& toolkit, int sl
   }
 
   auto& slot = session.TeamSlots[slotIndex];
-  // The waiver entries, their log lines and the report are one transaction;
-  // when it fails the slot and the team go back to how they were.
+  // The roster choices (the team's players and record), the waiver entries,
+  // their log lines and the report are one transaction: whether or not the GM
+  // keeps the lines, they stay together. When it fails before its commit point
+  // the slot and the team go back to how they were and the load is refused
+  // with the file's message; once past that point the import has happened.
   const app::TeamSlot slotBefore = slot;
   const league::TeamRecord teamBefore = team;
   league::Transaction transaction(session.Files, session.AppDir);
+  const auto refuse = [&](const std::string& reason) {
+    slot = slotBefore;
+    team = teamBefore;
+    ErrorsInFile(toolkit, reason);
+    return ImportOutcome::Refused;
+  };
   const auto commit = [&]() -> bool {
-    const league::Status committed = transaction.Commit();
-    if (committed) return true;
-    if (!transaction.Committed()) {
-      slot = slotBefore;
-      team = teamBefore;
-    }
-    (void)toolkit.MsgBox("The lines could not be imported.\r" + committed.Message(), "Import Lines",
-                         ui::Icon::Critical, ui::Buttons::Ok);
-    return transaction.Committed();
+    league::Status committed = transaction.Commit();
+    if (committed || transaction.Committed()) return true;
+    (void)refuse(committed.Message());
+    return false;
   };
   std::vector<std::string> assigned, promoted;
   bool invalid = false;
@@ -237,11 +249,7 @@ ImportOutcome ImportLinesSub(app::Session& session, ui::Toolkit& toolkit, int sl
     if (league::Assignment(cur) != league::kFarm && f == 0) {
       const auto mayGo = roster::CheckWaivers(session, toolkit, transaction, slotIndex,
                                               static_cast<int>(i), roster::kCurrentTeam);
-      if (!mayGo) {
-        slot = slotBefore;
-        ErrorsInFile(toolkit);
-        return ImportOutcome::Refused;
-      }
+      if (!mayGo) return refuse(mayGo.Message());
       if (*mayGo) {
         player.Status = 0;
         assigned.push_back(name);
@@ -258,7 +266,13 @@ ImportOutcome ImportLinesSub(app::Session& session, ui::Toolkit& toolkit, int sl
   for (std::size_t i = 0; i < slot.Places.size(); ++i) slot.Places[i].Protected = file.Protected[i];
 
   if (invalid) {
-    // The players moved before the first error stay moved.
+    // The players moved before the first error stay moved, and lines naming
+    // those no longer dressed lose them.
+    if (roster::ClearUndressed(team.Lines, slot)) team.LinesSet = 0;
+    if (const league::Status staged =
+            session.StageTeam(transaction, session.CurrentTeam, slotIndex);
+        !staged)
+      return refuse(staged.Message());
     if (!commit()) return ImportOutcome::Refused;
     (void)toolkit.MsgBox(reason, league::ToScreen(teamName) + " lines are not valid",
                          ui::Icon::None, ui::Buttons::Ok);
@@ -272,18 +286,20 @@ ImportOutcome ImportLinesSub(app::Session& session, ui::Toolkit& toolkit, int sl
     const auto* text = reinterpret_cast<const league::Byte*>(line.data());
     const league::Status added = transaction.Append(session.SwapFile(app::swap::kTransactionLog),
                                                     league::ByteSpan(text, line.size()));
-    if (!added) {
-      slot = slotBefore;
-      ErrorsInFile(toolkit);
-      return ImportOutcome::Refused;
-    }
+    if (!added) return refuse(added.Message());
   }
+  // The team's kept lines lose the players the file scratched or sent down,
+  // as a kept roster's do; the file's lines count as set at once.
+  (void)roster::ClearUndressed(team.Lines, slot);
+  team.LinesSet = league::kTrue;
+  if (const league::Status staged = session.StageTeam(transaction, session.CurrentTeam, slotIndex);
+      !staged)
+    return refuse(staged.Message());
   if (!commit()) return ImportOutcome::Refused;
   grid = file.Lines;
   for (auto& cell : grid.Cells) {
     if (!HoldsPlayer(cell)) cell = league::kNoPlayer;
   }
-  team.LinesSet = league::kTrue;
   (void)toolkit.MsgBox("Lines loaded from " + chosen, "Import Lines", ui::Icon::Information,
                        ui::Buttons::Ok);
   return ImportOutcome::Loaded;

@@ -49,9 +49,9 @@ std::filesystem::path WithLinesExtension(const std::filesystem::path& chosen);
 // ---- the two buttons ----
 // Save Lines: asks for a password (Cancel cancels), shows the save dialog and
 // writes the grid, the statuses and the protection flags of slot 0 where the GM
-// chose, and the same file to the proposed path in the application directory,
-// saying where both went. True when the chosen file was written; a failed write
-// is reported to the GM and changes nothing.
+// chose and to the proposed path in the application directory, both in one
+// transaction, saying where they went. True when both were written; a failed
+// write is reported to the GM, naming the file, and changes neither.
 bool SaveLinesSub(app::Session& session, ui::Toolkit& toolkit, const league::LineGrid& grid);
 
 enum class ImportOutcome {

@@ -16,6 +16,9 @@ namespace {
 namespace ctl = lines_window_controls;
 
 constexpr const char* kTitle = "Edit Lines";
+constexpr const char* kUndoAfterLoadTip =
+    "Undo goes back no further than Load Lines: the roster choices, waivers and transactions "
+    "of the file it loaded are saved already";
 using league::kFitDressed;
 constexpr int kPlayersForAuto = 20;
 constexpr int kGoalieCell = 20;
@@ -93,6 +96,7 @@ Lines::Lines(app::Session& session, ui::Form& form, ui::Toolkit& toolkit)
   // Name, position, overall rating and the number of places he holds; rows
   // leave by drag and drop for the places.
   list_.SetColumns(ui::Captions<ListRow>(kListColumns));
+  list_.SetNameColumn(ListColumnIndex(kPlayerColumn));
   list_.Configure(false, true);
   list_.OnClick = [this] { ListClick(); };
   list_.OnDblClick = [this] { ListDblClick(); };
@@ -530,7 +534,7 @@ void Lines::CellClick(int n) {
   (void)Place(n, p, list_.Cell(list_.CurrentRow(), ListColumnIndex(kPlayerColumn)));
 }
 
-bool Lines::Place(int n, int p, const std::string& shown) {
+bool Lines::Place(int n, int p, const std::string& shown, bool showPlaced) {
   const bool goalie = Player(p).Position == league::kGoalie;
   int row = kSpareRow, column = n - kGoalieCell;
   int focusRow = 0;  // a placement in row 12 shows the first unit
@@ -553,7 +557,7 @@ bool Lines::Place(int n, int p, const std::string& shown) {
   linesChanged_ = true;
   FocusLine(focusRow);
   RefreshAssignments();
-  ShowPlayer(p);
+  if (showPlaced) ShowPlayer(p);
   ShowAtAGlance();
   return true;
 }
@@ -569,13 +573,19 @@ void Lines::DropPlace(int n, ui::Label& source) {
   int from = -1;
   for (int m = 0; m < kCells; ++m)
     if (cells_[m] == &source) from = m;
+  // A press that wandered a few pixels before its release, inside its place:
+  // the GM clicked.
+  if (from == n) return CellClick(n);
   int fromRow = 0, fromColumn = 0, toRow = 0, toColumn = 0;
-  if (from < 0 || from == n || !CellOf(from, fromRow, fromColumn) || !CellOf(n, toRow, toColumn))
-    return;
+  if (from < 0 || !CellOf(from, fromRow, fromColumn) || !CellOf(n, toRow, toColumn)) return;
   const league::Byte moving = grid_.At(fromRow, fromColumn);
   if (!HoldsPlayer(moving)) return;
   if (fromRow != toRow) {
-    (void)Place(n, moving, ScreenName(Player(moving)));
+    // The selected player stays the one shown everywhere, as after a swap.
+    if (Place(n, moving, ScreenName(Player(moving)), false)) {
+      const int selected = SelectedPlayer();
+      if (selected >= 0) ShowPlayer(selected);
+    }
     return;
   }
   // One unit: the two change places, when each may stand in the other's place.
@@ -658,11 +668,12 @@ void Lines::AutoClick() {
 void Lines::LoadLinesClick() {
   // The assignment texts, the detail panel and the list keep describing the old
   // grid until the next refresh.
-  const league::LineGrid before = grid_;
   if (ImportLinesSub(session_, toolkit_, kSlot, grid_) != ImportOutcome::Loaded) return;
-  // Undo gives back the lines; the roster choices the file made stay, as they are
-  // already in the league's transactions.
-  undo_.Push(before);
+  // The file's roster choices, waivers and transactions are saved already: a
+  // grid from before the load could name players it no longer dresses, so the
+  // load is where Undo stops.
+  undo_.Clear();
+  form_.GetButton(ctl::kUndo).SetToolTip(kUndoAfterLoadTip);
   ShowUndoState();
   DisplayLines();
   ShowAtAGlance();

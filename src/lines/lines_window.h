@@ -65,8 +65,9 @@ class Lines {
   void ListDblClick();
   void CellClick(int cell);
   // Puts player p in place n by the rules of a click; `shown` is the text the
-  // place then shows. False when the rules refuse him.
-  bool Place(int n, int p, const std::string& shown);
+  // place then shows. False when the rules refuse him. `showPlaced` shows him
+  // in the panel (he is the selected player).
+  bool Place(int n, int p, const std::string& shown, bool showPlaced = true);
   void DropRows(int n, ui::Table& source, const std::vector<int>& rows);
   // A place dragged onto another: within one unit the two swap, else the player
   // dragged is put in the place dropped on as a click would.

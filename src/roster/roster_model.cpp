@@ -99,4 +99,19 @@ double LeadingNumber(std::string_view text) {
   return sign * value;
 }
 
+bool ClearUndressed(league::LineGrid& grid, const app::TeamSlot& slot) {
+  bool cleared = false;
+  for (int row = 0; row < league::LineGrid::kRows; ++row) {
+    const int columns = row < 12 ? league::LineGrid::kColumns : 3;
+    for (int column = 0; column < columns; ++column) {
+      auto& cell = grid.At(row, column);
+      if (cell >= league::kRosterPlaces || slot.Places[cell].Status >= league::kFitDressed)
+        continue;
+      cell = league::kNoPlayer;
+      cleared = true;
+    }
+  }
+  return cleared;
+}
+
 }  // namespace roster

@@ -67,4 +67,9 @@ bool MayProtect(const app::TeamSlot& slot, int place);
 // The leading number of a typed text ("65.9" gives 65.9, "abc" gives 0).
 double LeadingNumber(std::string_view text);
 
+// Empties every cell of `grid` (lines 0 to 11, and the goalie and extra
+// skaters of line 12) that names a player of `slot` who is not dressed. True
+// when a cell was emptied.
+bool ClearUndressed(league::LineGrid& grid, const app::TeamSlot& slot);
+
 }  // namespace roster

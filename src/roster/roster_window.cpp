@@ -51,6 +51,7 @@ Roster::Roster(app::Session& session, ui::Form& form, ui::Toolkit& toolkit)
     auto& list = form.GetTable(ctl::kLists, k);
     list.SetColumns(ui::Captions<RosterRow>(kRosterColumns));
     list.Configure(true, true);
+    list.CompareAsText(RosterColumnIndex(kNameColumn));
     list.SortBy(RosterColumnIndex(kNameColumn), true);
     list.OnClick = [this, k] { ClickEntry(k); };
     list.OnDblClick = [this, k] { DoubleClickEntry(k); };
@@ -308,9 +309,14 @@ bool Roster::Leave() {
     if (keep == ui::Answer::Yes) {
       if (!counts_.RosterComplete)
         toolkit_.MsgBox("Roster not complete", kEditRoster, ui::Icon::Critical, ui::Buttons::Ok);
-      if (auto kept = TransferBuffer(session_, toolkit_, 0, work_); kept) {
-        CleanLineGrid();
-      } else {
+      bool committed = false;
+      const league::Status kept = TransferBuffer(session_, toolkit_, 0, work_, &committed);
+      // Past its commit point the keep has happened, whatever failed after it.
+      if (kept || committed) CleanLineGrid();
+      if (!kept && committed) {
+        toolkit_.MsgBox("The roster changes were kept.\n" + kept.Message(), kEditRoster,
+                        ui::Icon::Information, ui::Buttons::Ok);
+      } else if (!kept) {
         CommitFailed(kept.Message());
       }
     }
@@ -326,14 +332,7 @@ void Roster::CommitFailed(const std::string& reason) {
 
 void Roster::CleanLineGrid() {
   auto& team = session_.Teams[session_.CurrentTeam];
-  for (int i = 0; i < league::kRosterPlaces; ++i) {
-    if (Slot().Places[i].Status >= league::kFitDressed) continue;
-    for (int row = 0; row < league::LineGrid::kRows; ++row) {
-      const int columns = row < 12 ? league::LineGrid::kColumns : 3;
-      for (int column = 0; column < columns; ++column)
-        if (team.Lines.At(row, column) == i) team.Lines.At(row, column) = league::kNoPlayer;
-    }
-  }
+  (void)ClearUndressed(team.Lines, Slot());
   team.LinesSet = 0;
 }
 
@@ -367,7 +366,14 @@ void Roster::RatingEnter(int skill) {
   if (!player) return;
   const double value = LeadingNumber(panel_.Skills[skill]->Text());
   if (value >= 15 && value < 100) player->Skills[skill] = static_cast<league::Byte>(value);
-  panel_.Overall.SetText(std::to_string(ratings::Overall(*player)));
+  const std::string overall = std::to_string(ratings::Overall(*player));
+  panel_.Overall.SetText(overall);
+  // His row shows the same rating as the panel.
+  for (auto* list : lists_)
+    for (int row = 0; row < list->RowCount(); ++row)
+      if (list->RowData(row) == session_.CurrentPlayer &&
+          list->Cell(row, kOverallColumn) != overall)
+        list->SetCell(row, kOverallColumn, overall);
 }
 
 void Roster::NameEnter() {
@@ -383,6 +389,12 @@ void Roster::NameEnter() {
 }
 
 void Roster::DoubleClickEntry(int list) {
+  // Enter comes from the highlighted row, which need not be the row clicked
+  // last (that may sit in another table): its player is the one acted on.
+  const int row = lists_[list]->CurrentRow();
+  if (row < 0) return;
+  session_.CurrentPlayer = lists_[list]->RowData(row);
+  ShowPlayer(session_.CurrentPlayer);
   auto* player = Current();
   if (!player) return;
   if (!protect_.Value()) {

@@ -30,7 +30,7 @@ league::Status ReleaseToPool(app::Session& session, league::Transaction& transac
 }
 
 league::Status TransferBuffer(app::Session& session, ui::Toolkit& toolkit, int slot,
-                              const WorkCopy& work) {
+                              const WorkCopy& work, bool* committed) {
   auto& places = session.TeamSlots[slot].Places;
   const auto before = places;
   league::Transaction keep(session.Files, session.AppDir);
@@ -51,6 +51,7 @@ league::Status TransferBuffer(app::Session& session, ui::Toolkit& toolkit, int s
   }
   if (failure) failure = session.StageTeam(keep, session.CurrentTeam, slot);
   if (failure) failure = keep.Commit();
+  if (committed != nullptr) *committed = keep.Committed();
   if (!failure && !keep.Committed()) {
     // Nothing was written: the roster stays as it stood before the keep.
     places = before;

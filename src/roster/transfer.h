@@ -17,8 +17,10 @@ namespace roster {
 // failure every file and the slot are as they were before, and the error is
 // returned (unless the commit point was passed: then the slot keeps the change
 // that recovery completes, and the error says so).
+// `committed`, when given, tells whether the keep passed its commit point (a
+// failure after it still keeps the change).
 league::Status TransferBuffer(app::Session& session, ui::Toolkit& toolkit, int slot,
-                              const WorkCopy& work);
+                              const WorkCopy& work, bool* committed = nullptr);
 
 // Puts the released player into the pool file, as part of `transaction`: over
 // the first entry of the same name (all 22 characters), else after the last

@@ -35,8 +35,8 @@ int CompareNoCase(std::string_view a, std::string_view b) {
   return a.size() < b.size() ? -1 : 1;
 }
 
-int CompareRows(const TableRow& a, const TableRow& b, int column, bool ascending) {
-  const int order = CompareCells(SortText(a, column), SortText(b, column));
+int CompareRows(const TableRow& a, const TableRow& b, int column, bool ascending, bool asText) {
+  const int order = CompareCells(SortText(a, column), SortText(b, column), asText);
   return ascending ? order : -order;
 }
 
@@ -63,24 +63,29 @@ std::string_view SortText(const TableRow& row, int column) {
   return {};
 }
 
-int CompareCells(std::string_view a, std::string_view b) {
+bool Table::ComparesAsText(int column) const {
+  return std::find(textColumns_.begin(), textColumns_.end(), column) != textColumns_.end();
+}
+
+int CompareCells(std::string_view a, std::string_view b, bool asText) {
+  if (asText) return CompareNoCase(a, b);
   const auto x = WholeNumber(a), y = WholeNumber(b);
   if (x && y) return *x < *y ? -1 : (*x > *y ? 1 : 0);
   return CompareNoCase(a, b);
 }
 
 int TableInsertPos(const std::vector<TableRow>& rows, const TableRow& row, int column,
-                   bool ascending) {
+                   bool ascending, bool asText) {
   int pos = static_cast<int>(rows.size());
   if (column < 0) return pos;
-  while (pos > 0 && CompareRows(rows[pos - 1], row, column, ascending) > 0) --pos;
+  while (pos > 0 && CompareRows(rows[pos - 1], row, column, ascending, asText) > 0) --pos;
   return pos;
 }
 
-void SortTableRows(std::vector<TableRow>& rows, int column, bool ascending) {
+void SortTableRows(std::vector<TableRow>& rows, int column, bool ascending, bool asText) {
   if (column < 0) return;
   std::stable_sort(rows.begin(), rows.end(), [&](const TableRow& a, const TableRow& b) {
-    return CompareRows(a, b, column, ascending) < 0;
+    return CompareRows(a, b, column, ascending, asText) < 0;
   });
 }
 

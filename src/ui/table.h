@@ -42,6 +42,14 @@ class Table : public Control {
   virtual void SortBy(int column, bool ascending) = 0;
   virtual int SortColumn() const = 0;
   virtual bool SortAscending() const = 0;
+  // Design-time: `column` sorts by its text alone, whole numbers included (a
+  // name made of digits is still a name). Other columns sort numbers as numbers.
+  void CompareAsText(int column) { textColumns_.push_back(column); }
+  bool ComparesAsText(int column) const;
+  // Design-time: the column that names a row (the text another program gets
+  // when rows are dragged to it). The second column unless set.
+  void SetNameColumn(int column) { nameColumn_ = column; }
+  int NameColumn() const { return nameColumn_; }
 
   // The current row, -1 when none.
   virtual int CurrentRow() const = 0;
@@ -62,6 +70,10 @@ class Table : public Control {
   // Rows of `source` (display positions there, in display order) were dropped
   // on this table, on `atRow` (-1: below the last row). `source` may be this table.
   std::function<void(Table& source, const std::vector<int>& rows, int atRow)> OnDrop;
+
+ private:
+  std::vector<int> textColumns_;
+  int nameColumn_ = 1;
 };
 
 // ---- the order every implementation keeps -----------------------------------
@@ -77,13 +89,14 @@ struct TableRow {
 // What a row is compared by in `column`: its key there, else its text.
 std::string_view SortText(const TableRow& row, int column);
 // Compares two cells: as numbers when both are whole numbers (blanks around them
-// allowed), else as text without regard to ASCII letter case. <0, 0 or >0.
-int CompareCells(std::string_view a, std::string_view b);
+// allowed), else as text without regard to ASCII letter case; `asText` compares
+// numbers as text too. <0, 0 or >0.
+int CompareCells(std::string_view a, std::string_view b, bool asText = false);
 // Where a new row goes among rows already in order: after every row that sorts
 // before it or equal to it.
 int TableInsertPos(const std::vector<TableRow>& rows, const TableRow& row, int column,
-                   bool ascending);
+                   bool ascending, bool asText = false);
 // Reorders the rows by a column; rows that compare equal keep their order.
-void SortTableRows(std::vector<TableRow>& rows, int column, bool ascending);
+void SortTableRows(std::vector<TableRow>& rows, int column, bool ascending, bool asText = false);
 
 }  // namespace ui

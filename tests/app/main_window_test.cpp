@@ -228,9 +228,8 @@ TEST_F(MainWindowTest, ThePointerFileKeepsAnyLeaguePath) {
       app::Session loader(dir.Path());
       ASSERT_TRUE(loader.LoadLg(base.string()).Ok());
     }
-    // The first line; the leagues loaded before follow it.
-    const std::string all = ReadFile(App("orb.def"));
-    const std::string written = all.substr(0, all.find("\r\n") + 2);
+    // One line, the league loaded last.
+    const std::string written = ReadFile(App("orb.def"));
     EXPECT_EQ(written, c.quoted ? "\"" + base.string() + "\"\r\n" : base.string() + "\r\n");
 
     test::FakeForm startForm{ctl::kControls};
@@ -385,6 +384,10 @@ TEST_F(MainListsTest, OneCurrentTeamThroughTeamAndDivisionClicks) {
       {"the other division", true, 0, 0, 4, {}, "Current team: Foxes"},
       {"back to it", true, 0, 1, 4, {4}, "Current team: Foxes"},
       {"conference 1's only division", true, 1, 0, 4, {4}, "Current team: Foxes"},
+      // A click on the empty part of a list, or a Ctrl+click on the selected
+      // entry, clears a list's selection: the current team's entry comes back.
+      {"the empty part of its list", false, 0, -1, 4, {4}, "Current team: Foxes"},
+      {"the empty part of the other list", false, 1, -1, 4, {4}, "Current team: Foxes"},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.what);

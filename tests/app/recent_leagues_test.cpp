@@ -1,5 +1,5 @@
-// The leagues loaded last: further lines of the pointer file, File's list, and
-// the start-up reader, which still takes the first line alone.
+// The leagues loaded last: the recent list beside the one-line pointer file,
+// File's list, and the start-up reader, which takes the pointer's first line.
 
 #include "app/recent_leagues.h"
 
@@ -103,7 +103,8 @@ TEST_F(RecentMenuTest, StartUpTakesTheFirstLineWhateverFollowsIt) {
   StartUp();
   EXPECT_TRUE(toolkit.messages.empty());
   EXPECT_EQ(session.LeagueBase, Base("Alpha").string());
-  EXPECT_EQ(app::PointerFileValue(ReadFile(dir.Path() / "orb.def")), Base("Alpha").string());
+  // Rewritten as the one line other programs read; the other lines went to the list.
+  EXPECT_EQ(ReadFile(dir.Path() / "orb.def"), Base("Alpha").string() + "\r\n");
   EXPECT_EQ(Captions(), (Lines{"&1 Alpha", "&2 Beta", "&3 Gamma"}));
   // A league that is gone is greyed and its path is in the tooltip.
   EXPECT_TRUE(Recent(0).enabled);
@@ -118,7 +119,8 @@ TEST_F(RecentMenuTest, EachLoadPutsItsLeagueFirstAndTheFileKeepsFive) {
   StartUp();
   for (const char* name : {"B", "C", "D", "E", "F", "C"}) Load(name);
   EXPECT_EQ(Captions(), (Lines{"&1 C", "&2 F", "&3 E", "&4 D", "&5 B"}));
-  const std::string file = ReadFile(dir.Path() / "orb.def");
+  EXPECT_EQ(ReadFile(dir.Path() / "orb.def"), Base("C").string() + "\r\n");
+  const std::string file = ReadFile(dir.Path() / "recent.lst");
   EXPECT_EQ(file, Base("C").string() + "\r\n" + Base("F").string() + "\r\n" + Base("E").string() +
                       "\r\n" + Base("D").string() + "\r\n" + Base("B").string() + "\r\n");
 }

@@ -93,7 +93,9 @@ TEST_P(FaultTest, FailedLoadLeavesTheOldLeagueOrNone) {
       // of a file the league does not have (which is only its absence).
       const std::string& failure = files.LastFailure();
       const fs::path path = failure.substr(failure.find(' ') + 1);
-      if (failure.rfind("read ", 0) == 0 && path.filename() != "orb.def") {
+      // The recent list is a convenience: one it cannot read counts as empty.
+      if (failure.rfind("read ", 0) == 0 && path.filename() != "orb.def" &&
+          path.filename() != "recent.lst") {
         EXPECT_FALSE(fs::exists(path)) << failure;
       }
       EXPECT_TRUE(Take(session) == newLeague);

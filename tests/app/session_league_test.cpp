@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "app/recent_leagues.h"
 #include "app/session.h"
 #include "app/session_fixture.h"
 #include "league/codecs.h"
+#include "league/file_system.h"
 #include "sample_league.h"
 #include "support/failing_fs.h"
 
@@ -78,7 +80,9 @@ TEST(SessionTest, LoadFillsTheSessionAndMirrorsEveryLeagueFile) {
   Folder expected;
   for (const auto& [extension, name] : kCopies) expected[name] = league.at(extension);
   expected["orb.def"] = test::TextBytes(base + "\r\n");
-  EXPECT_EQ(test::ReadFolder(scratch.App()), expected) << "exactly the working copies and pointer";
+  expected["recent.lst"] = test::TextBytes(base + "\r\n");
+  EXPECT_EQ(test::ReadFolder(scratch.App()), expected)
+      << "exactly the working copies, the pointer and the recent list";
 }
 
 struct RoundTrip {
@@ -338,10 +342,42 @@ TEST(SessionTest, PointerFileNamesTheLeagueLoadedLast) {
   app::Session session(scratch.App());
   ASSERT_TRUE(session.LoadLg(first).Ok());
   ASSERT_TRUE(session.LoadLg(second).Ok());
-  // The league loaded before it stays on the next line, for the File menu.
-  EXPECT_EQ(test::ReadFile(scratch.App() / "orb.def"),
+  // The pointer is one line, as the league's other programs read it; the
+  // leagues loaded before go to the recent list beside it, for the File menu.
+  EXPECT_EQ(test::ReadFile(scratch.App() / "orb.def"), test::TextBytes(second + "\r\n"));
+  EXPECT_EQ(test::ReadFile(scratch.App() / "recent.lst"),
             test::TextBytes(second + "\r\n" + first + "\r\n"));
   EXPECT_EQ(session.LeagueTitle, "Two");
+}
+
+// A pointer file of several lines, as the earlier version wrote it, is read by
+// its first line, rewritten as one line, and its lines seed the recent list
+// once; a damaged list is an empty one.
+TEST(SessionTest, AnOldPointerFilesExtraLinesSeedTheRecentListOnce) {
+  test::Scratch scratch;
+  const std::string one = scratch.Base("One"), two = scratch.Base("Two");
+  test::WriteLeague(one, {.Teams = 2, .Seed = 1});
+  test::WriteLeague(two, {.Teams = 2, .Seed = 2});
+  const fs::path pointer = scratch.App() / "orb.def", list = scratch.App() / "recent.lst";
+  fs::create_directories(scratch.App());
+  test::WriteFile(pointer, test::TextBytes("/old/A\r\n/old/B\r\n\"/old/C, D\"\r\n"));
+  app::Session session(scratch.App());
+  ASSERT_TRUE(session.LoadLg(one).Ok());
+  EXPECT_EQ(test::ReadFile(pointer), test::TextBytes(one + "\r\n"));
+  EXPECT_EQ(test::ReadFile(list),
+            test::TextBytes(one + "\r\n/old/A\r\n/old/B\r\n\"/old/C, D\"\r\n"));
+
+  // Extra lines found later are not read again: the list has its own file now.
+  test::WriteFile(pointer, test::TextBytes(one + "\r\n/old/Z\r\n"));
+  ASSERT_TRUE(session.LoadLg(two).Ok());
+  EXPECT_EQ(test::ReadFile(pointer), test::TextBytes(two + "\r\n"));
+  EXPECT_EQ(test::ReadFile(list),
+            test::TextBytes(two + "\r\n" + one + "\r\n/old/A\r\n/old/B\r\n\"/old/C, D\"\r\n"));
+
+  test::WriteFile(list, test::TextBytes(std::string("/x\0\0\x01garbage\r\n", 15)));
+  EXPECT_TRUE(app::ReadRecentList(league::RealFileSystem(), scratch.App()).empty());
+  ASSERT_TRUE(session.LoadLg(one).Ok());
+  EXPECT_EQ(test::ReadFile(list), test::TextBytes(one + "\r\n"));
 }
 
 // Reloading the league named already leaves the pointer file alone (a second
@@ -359,7 +395,7 @@ TEST(SessionTest, PointerFileIsWrittenOnlyWhenItNamesAnotherLeague) {
   ASSERT_TRUE(session.LoadLg(first).Ok());
   EXPECT_EQ(fs::hard_link_count(pointer), 2u) << "rewritten although it named the league";
   ASSERT_TRUE(session.LoadLg(second).Ok());
-  EXPECT_EQ(test::ReadFile(pointer), test::TextBytes(second + "\r\n" + first + "\r\n"));
+  EXPECT_EQ(test::ReadFile(pointer), test::TextBytes(second + "\r\n"));
 }
 
 // Stale working copies (longer than the new ones, one of them a second name of
@@ -384,7 +420,8 @@ TEST(SessionTest, LoadReplacesStaleWorkingCopiesWithExactCopies) {
   for (const auto& [extension, name] : kCopies) {
     if (league.count(extension) != 0) expected[name] = league.at(extension);
   }
-  expected["orb.def"] = test::TextBytes(small + "\r\n" + big + "\r\n");
+  expected["orb.def"] = test::TextBytes(small + "\r\n");
+  expected["recent.lst"] = test::TextBytes(small + "\r\n" + big + "\r\n");
   EXPECT_EQ(expected.count("swp.e"), 0u);
   EXPECT_EQ(test::ReadFolder(scratch.App()), expected);
   EXPECT_EQ(test::ReadFile(linked), test::TextBytes("a GM's own file"));

@@ -225,20 +225,21 @@ TEST_F(DisplayTeamTest, WorkedExampleShowsEveryValue) {
   EXPECT_EQ(Team().Wins, 20);
 }
 
-// Damaged single-precision totals show 0.0; the special teams come from the
-// integers (201 goals in 200 chances is 100.5, not 100.4).
-TEST_F(DisplayTeamTest, DamagedTotalsShowZeroAndPercentagesComeFromTheIntegers) {
-  WorkedExample();
-  Team().ShotsFor = std::numeric_limits<float>::quiet_NaN();
+// Huge per-game figures show in full; totals that are no number show "n/a";
+// the special teams come from the integers (201 goals in 200 chances is
+// 100.5, not 100.4).
+TEST_F(DisplayTeamTest, HugeAndDamagedTotalsAndPercentagesFromTheIntegers) {
+  WorkedExample();  // 40 games played
+  Team().ShotsFor = 100000000.0f;
   Team().ShotsAgainst = -std::numeric_limits<float>::infinity();
-  Team().PenaltyMinutes = 1e30f;
+  Team().PenaltyMinutes = std::numeric_limits<float>::quiet_NaN();
   Team().PowerPlays = 200;
   Team().PowerPlayGoals = 201;
   info::DisplayTeam view(session, form, toolkit);
   view.Load();
-  EXPECT_EQ(Shown(ctl::kSF), "0.0");
-  EXPECT_EQ(Shown(ctl::kSA), "0.0");
-  EXPECT_EQ(Shown(ctl::kPIM), "0.0");
+  EXPECT_EQ(Shown(ctl::kSF), "2500000.0");
+  EXPECT_EQ(Shown(ctl::kSA), "n/a");
+  EXPECT_EQ(Shown(ctl::kPIM), "n/a");
   EXPECT_EQ(Shown(ctl::kPP), "100.5");
 }
 

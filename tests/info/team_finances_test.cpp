@@ -40,23 +40,26 @@ TEST(TeamFinancesTest, OneDecimalShowsALeadingDigitAndExactlyOneDecimal) {
   for (const auto& c : cases) EXPECT_EQ(info::FormatOneDecimal(c.value), c.shown) << c.value;
 }
 
-// A damaged single-precision total (not a number, infinite, or beyond any
-// season) shows 0.0, without an out-of-range conversion to an integer.
-TEST(TeamFinancesTest, OneDecimalShowsZeroForFiguresNoSeasonHolds) {
+// Every finite figure shows in full, however large (the totals are
+// single-precision fields and a damaged one can hold anything up to the
+// largest float); only a total that is not a number or infinite shows "n/a".
+TEST(TeamFinancesTest, OneDecimalShowsEveryFiniteFigureInFull) {
   const struct {
     double value;
     const char* shown;
   } cases[] = {
-      {std::numeric_limits<double>::quiet_NaN(), "0.0"},
-      {std::numeric_limits<double>::infinity(), "0.0"},
-      {-std::numeric_limits<double>::infinity(), "0.0"},
-      {1e30, "0.0"},
-      {-1e30, "0.0"},
-      {std::numeric_limits<float>::max(), "0.0"},
-      {1e6, "0.0"},
-      {999999.96, "0.0"},  // would round to a million
+      {std::numeric_limits<double>::quiet_NaN(), "n/a"},
+      {std::numeric_limits<double>::infinity(), "n/a"},
+      {-std::numeric_limits<double>::infinity(), "n/a"},
       {999999.94, "999999.9"},
-      {-999999.94, "-999999.9"},
+      {999999.96, "1000000.0"},
+      {1e6, "1000000.0"},
+      {2500000, "2500000.0"},
+      {-2500000.25, "-2500000.3"},
+      {123456789012.25, "123456789012.3"},
+      {1e30, "1000000000000000019884624838656.0"},
+      {std::numeric_limits<float>::max(), "340282346638528859811704183484516925440.0"},
+      {-std::numeric_limits<float>::max(), "-340282346638528859811704183484516925440.0"},
   };
   for (const auto& c : cases) EXPECT_EQ(info::FormatOneDecimal(c.value), c.shown) << c.value;
 }

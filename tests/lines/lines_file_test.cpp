@@ -246,21 +246,62 @@ TEST_F(LinesFileTest, SavingToTheProposedFileWritesItOnce) {
                                                       (dir.Path() / "." / "Hawks.lns").string()});
 }
 
-// The team's file of the application folder not written: the message says so.
-TEST_F(LinesFileTest, ATeamsFileThatCannotBeWrittenIsNamedInTheMessage) {
+// The chosen file and the team's file of the application folder are one
+// change: when the team's file cannot be written neither is, and the message
+// names it.
+TEST_F(LinesFileTest, ATeamsFileThatCannotBeWrittenStopsBothAndIsNamed) {
   fs::create_directories(Proposed() / "inside");  // a folder where the file would go
   const fs::path chosen = dir.Path() / "mine.lns";
   toolkit.inputs.push_back("abc");
   toolkit.saveFiles.push_back(chosen.string());
-  ASSERT_TRUE(lines::SaveLinesSub(session, toolkit, grid));
-  EXPECT_EQ(ReadBytes(chosen).size(), 226u);
+  EXPECT_FALSE(lines::SaveLinesSub(session, toolkit, grid));
+  EXPECT_FALSE(fs::exists(chosen));
   ASSERT_EQ(toolkit.messages.size(), 1u);
   const std::string& text = toolkit.messages[0].text;
-  EXPECT_EQ(text.rfind("Lines saved to " + chosen.string() + "\n" + Proposed().string() +
-                           " was not changed: ",
-                       0),
-            0u)
-      << text;
+  EXPECT_EQ(text.rfind("The lines file could not be written.\r", 0), 0u) << text;
+  EXPECT_NE(text.find(Proposed().string()), std::string::npos) << text;
+  EXPECT_EQ(toolkit.messages[0].icon, ui::Icon::Critical);
+}
+
+// Failing each file call of a save in turn: the chosen file and the team's
+// file are both the old lines or both the new, never one of each.
+TEST_F(LinesFileTest, EveryFailurePointLeavesBothFilesOldOrBothNew) {
+  const fs::path chosen = dir.Path() / "out" / "mine.lns";
+  fs::create_directories(chosen.parent_path());
+  test::FailingFileSystem files;
+  app::Session failing(dir.Path(), files);
+  failing.Teams = session.Teams;
+  const league::Bytes oldChosen(226, 2), oldTeams(226, 1);
+  int calls = 0;
+  const auto run = [&](int n) {
+    WriteBytes(chosen, oldChosen);
+    WriteBytes(Proposed(), oldTeams);
+    toolkit = test::FakeToolkit{};
+    toolkit.inputs.push_back("abc");
+    toolkit.saveFiles.push_back(chosen.string());
+    files.Reset(n);
+    const bool saved = lines::SaveLinesSub(failing, toolkit, grid);
+    calls = files.Calls();
+    files.Reset(0);
+    EXPECT_TRUE(league::Recover(league::RealFileSystem(), dir.Path()).Ok());
+    EXPECT_TRUE(league::Recover(league::RealFileSystem(), chosen.parent_path()).Ok());
+    return saved;
+  };
+  ASSERT_TRUE(run(0));
+  const league::Bytes written = ReadBytes(Proposed());
+  ASSERT_EQ(ReadBytes(chosen), written);
+  const int allCalls = calls;
+  for (int n = 1; n <= allCalls; ++n) {
+    SCOPED_TRACE("call " + std::to_string(n));
+    const bool saved = run(n);
+    const bool isNew = ReadBytes(Proposed()) == written;
+    EXPECT_EQ(ReadBytes(chosen), isNew ? written : oldChosen);
+    if (!isNew) {
+      EXPECT_EQ(ReadBytes(Proposed()), oldTeams);
+      EXPECT_FALSE(saved);
+      EXPECT_EQ(toolkit.messages.back().icon, ui::Icon::Critical);
+    }
+  }
 }
 
 TEST_F(LinesFileTest, ANameWithoutAnExtensionGetsLns) {
@@ -599,10 +640,10 @@ TEST_F(LinesFileTest, AFailingWaiverFileUndoesTheWholeImport) {
 
   EXPECT_EQ(Import(dir.Path() / "in.lns"), lines::ImportOutcome::Refused);
   ASSERT_EQ(toolkit.messages.size(), 2u);
-  EXPECT_EQ(toolkit.messages[1].text, "The lines could not be imported.\rcannot read " +
+  EXPECT_EQ(toolkit.messages[1].text, "Errors in File\rcannot read " +
                                           session.SwapFile("swp.wv").string() + ": it is a folder");
-  EXPECT_EQ(toolkit.messages[1].title, "Import Lines");
-  EXPECT_EQ(toolkit.messages[1].icon, ui::Icon::Critical);
+  EXPECT_EQ(toolkit.messages[1].title, "Invalid File");
+  EXPECT_EQ(toolkit.messages[1].icon, ui::Icon::None);
   EXPECT_EQ(Place(0).Status, 0);  // taken back
   EXPECT_EQ(Place(1).Status, 200);
   EXPECT_EQ(Place(2).Status, 0);
@@ -678,8 +719,15 @@ TEST_F(LinesFileTest, EveryFailurePointLeavesTheImportWhollyDoneOrUndone) {
     EXPECT_EQ(failing.TeamSlots[0].Places[1].Status, (done ? doneSlot : slot).Places[1].Status);
     EXPECT_EQ(grid.At(0, 0), done ? 0 : 9);
     EXPECT_EQ(failing.Teams[0].LinesSet, done ? league::kTrue : team.LinesSet);
+    // Every failure before the commit point says "Errors in File"; once the
+    // commit has happened no failure is reported and the load is announced.
     if (!done) {
-      EXPECT_FALSE(toolkit.messages.empty());
+      ASSERT_FALSE(toolkit.messages.empty());
+      EXPECT_EQ(toolkit.messages.back().title, "Invalid File");
+      EXPECT_EQ(toolkit.messages.back().text.rfind("Errors in File", 0), 0u);
+    } else {
+      for (const auto& message : toolkit.messages) EXPECT_NE(message.title, "Invalid File");
+      EXPECT_EQ(toolkit.messages.back().text.rfind("Lines loaded from ", 0), 0u);
     }
     for (const auto& entry : fs::directory_iterator(dir.Path())) {
       EXPECT_NE(entry.path().filename().string().rfind(".rdtx.", 0), 0u) << entry.path();

@@ -765,6 +765,9 @@ TEST_F(LinesWindowTest, DragAndDropKeepsTheClickRules) {
       {"to another unit: placed there as a click would", ctl::kEven, -1, 1, 5, {{1, 0, 4}}},
       {"to another unit where he already plays", ctl::kEven, -1, 0, 10, {}},
       {"to the goalie place from a line", ctl::kEven, -1, 0, 20, {}},
+      // A press that wandered inside its place before the release: a click,
+      // which places the selected player (Centre 0, the list's first).
+      {"onto its own place: a click", ctl::kEven, -1, 7, 7, {{1, 2, 0}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -793,16 +796,84 @@ TEST_F(LinesWindowTest, DragAndDropKeepsTheClickRules) {
   }
 }
 
-TEST_F(LinesWindowTest, UndoAndRedoPlacementsEmptiesAutoAndLoadedLines) {
+// A place dragged to another unit puts the dragged player there, and the
+// panel, the assignment text, the caption, the list's selection and
+// CurrentPlayer all go on naming the selected player, who the next click places.
+TEST_F(LinesWindowTest, ADropOnAnotherUnitLeavesTheSelectedPlayerShownEverywhere) {
   StandardRoster();
-  TeamLines().At(0, 0) = 0;
+  TeamLines().Cells.fill(kNoPlayer);
+  TeamLines().At(0, 1) = 4;  // Left 0 in E1
+  TeamLines().At(3, 2) = 9;  // Right 1 in E4
+  Open();
+  Select(9);
+  const std::string caption = form->GetLabel(ctl::kAssignedCaption, 17).caption;
+  Cell(1).DragTo(Cell(5));
+  EXPECT_EQ(window->Grid().At(1, 0), 4);
+  EXPECT_EQ(session.CurrentPlayer, 9);
+  EXPECT_EQ(List().RowData(List().CurrentRow()), 9);
+  EXPECT_EQ(form->GetLabel(ctl::kAssignedCaption, 17).caption, caption);
+  EXPECT_EQ(form->GetText(panel_ctl::kName).text, Name(9));
+  EXPECT_EQ(form->GetLabel(ctl::kAssignments).caption, "E4R");
+  Cell(7).Click();
+  EXPECT_EQ(window->Grid().At(1, 2), 9);
+}
+
+// Load Lines is one unit: the file's roster choices are saved with its waiver
+// entry and log lines, Undo goes back no further than the load, and No at the
+// keep question drops only the grid's changes.
+TEST_F(LinesWindowTest, LoadLinesIsOneUnitThatUndoAndNoLeaveWhole) {
+  StandardRoster();
+  Place(20) = Level("Farm Hand", kC, 0, 60);
+  TeamLines().At(0, 3) = 17;  // Back 5, whom the file scratches
   lines::LinesFileRecord record;
   record.Password = session.Teams[0].LineupPassword;
   record.Lines.Cells.fill(kNoPlayer);
-  record.Lines.At(3, 3) = 17;
+  record.Lines.At(3, 3) = 16;
   for (int i = 0; i < 50; ++i) record.Status[static_cast<std::size_t>(i)] = Place(i).Status;
+  record.Status[17] = 100;
+  record.Status[20] = 200;
   const auto path = dir.Path() / "Hawks.lns";
   ASSERT_TRUE(league::RealFileSystem().WritePlain(path, lines::Encode(record)).Ok());
+  Open();
+  auto& undo = form->GetButton(ctl::kUndo);
+  Select(5);
+  Cell(1).Click();
+  EXPECT_TRUE(undo.enabled);
+
+  toolkit.openFiles.push_back(path.string());
+  form->GetButton(ctl::kLoadLines).Click();
+  ASSERT_EQ(window->Grid(), record.Lines);
+  EXPECT_FALSE(undo.enabled);
+  EXPECT_NE(undo.toolTip.find("Load Lines"), std::string::npos);
+  undo.Click();
+  EXPECT_EQ(window->Grid(), record.Lines);
+  // A change after the load undoes back to the loaded lines.
+  Select(6);
+  Cell(6).Click();
+  undo.Click();
+  EXPECT_EQ(window->Grid(), record.Lines);
+  EXPECT_FALSE(undo.enabled);
+
+  toolkit.answers.push_back(ui::Answer::No);
+  form->GetButton(ctl::kExit).Click();
+  // What the working files hold: the file's roster choices, with the promote
+  // line already in the log, and kept lines that no longer name Back 5.
+  app::Session reread(dir.Path());
+  reread.LeagueLoaded = true;
+  reread.League.TeamCount = 2;
+  ASSERT_TRUE(reread.LoadTeam(0, 0).Ok());
+  EXPECT_EQ(reread.TeamSlots[0].Places[17].Status, 100);
+  EXPECT_EQ(reread.TeamSlots[0].Places[20].Status, 200);
+  EXPECT_EQ(session.Teams[0].Lines.At(0, 3), kNoPlayer);
+  const auto log = league::RealFileSystem().ReadAll(session.SwapFile("swp.tr"));
+  ASSERT_TRUE(log.Ok());
+  EXPECT_NE(std::string(log->begin(), log->end()).find("Hawks promote Farm Hand"),
+            std::string::npos);
+}
+
+TEST_F(LinesWindowTest, UndoAndRedoPlacementsEmptiesAndAuto) {
+  StandardRoster();
+  TeamLines().At(0, 0) = 0;
   Open();
   auto& undo = form->GetButton(ctl::kUndo);
   auto& redo = form->GetButton(ctl::kRedo);
@@ -817,9 +888,6 @@ TEST_F(LinesWindowTest, UndoAndRedoPlacementsEmptiesAutoAndLoadedLines) {
   const league::LineGrid emptied = window->Grid();
   form->GetButton(ctl::kAuto).Click();
   const league::LineGrid automatic = window->Grid();
-  toolkit.openFiles.push_back(path.string());
-  form->GetButton(ctl::kLoadLines).Click();
-  ASSERT_EQ(window->Grid(), record.Lines);
   // Refused changes are no steps.
   Select(18);
   Cell(0).Click();
@@ -827,7 +895,8 @@ TEST_F(LinesWindowTest, UndoAndRedoPlacementsEmptiesAutoAndLoadedLines) {
   form->GetButton(ctl::kLoadLines).Click();
   EXPECT_TRUE(undo.enabled);
 
-  const league::LineGrid back[] = {automatic, emptied, placed, opened};
+  EXPECT_EQ(window->Grid(), automatic);
+  const league::LineGrid back[] = {emptied, placed, opened};
   for (const auto& grid : back) {
     undo.Click();
     EXPECT_EQ(window->Grid(), grid);

@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <functional>
 #include <map>
@@ -106,9 +107,9 @@ const std::initializer_list<LongText> kWidestTeamView = {
     {team_ctl::kGA, -1, "-32768"},
     {team_ctl::kPP, -1, "25500.0"},
     {team_ctl::kPK, -1, "-25400.0"},
-    {team_ctl::kSF, -1, "-999999.9"},
-    {team_ctl::kSA, -1, "-999999.9"},
-    {team_ctl::kPIM, -1, "-999999.9"},
+    {team_ctl::kSF, -1, "-340282346638528859811704183484516925440.0"},
+    {team_ctl::kSA, -1, "-340282346638528859811704183484516925440.0"},
+    {team_ctl::kPIM, -1, "-340282346638528859811704183484516925440.0"},
     {team_ctl::kAvgAge, -1, "255.0"},
     {team_ctl::kAvgHgt, -1, "255.0"},
     {team_ctl::kAvgWgt, -1, "255.0"},
@@ -342,8 +343,19 @@ TEST_F(QtFormsTest, EveryChildWindowIsNamedReadableModalAndFixedOverItsParent) {
       EXPECT_NE(form.minimumSize(), form.maximumSize());
     } else if (scroller != nullptr) {
       EXPECT_EQ(scroller->widget()->size(), natural);
-      EXPECT_EQ(form.maximumSize(), natural);
+      // Its own size, and the room of a bar beside it while the other way scrolls.
+      const int bar = form.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+      const QSize most = form.maximumSize();
+      EXPECT_TRUE(most.width() - natural.width() == 0 || most.width() - natural.width() == bar);
+      EXPECT_TRUE(most.height() - natural.height() == 0 || most.height() - natural.height() == bar);
       EXPECT_TRUE(natural.width() > form.width() || natural.height() > form.height());
+      // Cut to the screen's width alone: the whole height shows under the bar
+      // across, with no bar down.
+      const QSize room = form.screen()->availableGeometry().size() - QSize(16, 48);
+      if (natural.width() > room.width() && natural.height() + bar <= room.height()) {
+        EXPECT_EQ(form.height(), natural.height() + bar);
+        EXPECT_FALSE(scroller->verticalScrollBar()->isVisible());
+      }
     } else {
       EXPECT_EQ(form.minimumSize(), form.maximumSize());
     }

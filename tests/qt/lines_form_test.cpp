@@ -247,6 +247,12 @@ TEST_F(QtLinesFormTest, KeyboardDropsAndUndo) {
       QDropEvent event(QPointF(5, 5), Qt::MoveAction, owned.get(), Qt::LeftButton, {});
       QApplication::sendEvent(Cell(dialog, n), &event);
     };
+    {
+      // Another program given the row gets the player's name.
+      std::unique_ptr<QMimeData> outside(
+          ui::qt::RowsMimeData(static_cast<ui::qt::TableWidget*>(list), {12}));
+      EXPECT_EQ(outside->text(), "Player 12");
+    }
     drop(ui::qt::RowsMimeData(static_cast<ui::qt::TableWidget*>(list), {12}), 3);
     EXPECT_EQ(text(3), "Player 12");
     drop(ui::qt::LabelMimeData(static_cast<ui::qt::ClickLabel*>(Cell(dialog, 3))), 1);

@@ -188,6 +188,22 @@ TEST_F(RosterTest, HeadersSortByAnyColumnAndTheSortSurvivesMoves) {
   EXPECT_EQ(List(2).ColumnTexts(roster::RosterColumnIndex(roster::kPositionColumn)).front(), " C");
 }
 
+// Names made of digits sort as text, as every other name does; the number
+// and rating columns still sort as numbers.
+TEST_F(RosterTest, NamesSortAsTextEvenWhenTheyAreDigits) {
+  Put(0, "12", 0, 0), Put(1, "9", 0, 0), Put(2, "100", 0, 0), Put(3, "Abe", 0, 0);
+  Place(0).Number = 12, Place(1).Number = 9, Place(2).Number = 100, Place(3).Number = 1;
+  Open();
+  auto& farm = List(0);
+  EXPECT_EQ(farm.ColumnTexts(Roster::kNameColumn),
+            (std::vector<std::string>{Stored("100"), Stored("12"), Stored("9"), Stored("Abe")}));
+  farm.ClickHeader(Roster::kNumberColumn);
+  EXPECT_EQ(farm.Datas(), (std::vector<int>{3, 1, 0, 2}));
+  farm.ClickHeader(Roster::kNameColumn);
+  farm.ClickHeader(Roster::kNameColumn);  // the other way
+  EXPECT_EQ(farm.Datas(), (std::vector<int>{3, 1, 0, 2}));
+}
+
 // ---- live counts ----------------------------------------------------------------
 
 std::vector<std::string> Counts(test::FakeForm& form) {

@@ -524,4 +524,48 @@ TEST_F(RosterTest, DoubleClickOpensThePlayerCardAndDropsAReleasedPlayer) {
   EXPECT_TRUE(window->RosterChanged());
 }
 
+// Enter on a table's current row acts on that row's player, not on the player
+// clicked last in another table (Tab brings the focus back without a click).
+TEST_F(RosterTest, EnterActsOnTheHighlightedRowsPlayer) {
+  for (const bool marking : {true, false}) {
+    SCOPED_TRACE(marking ? "protection on" : "protection off");
+    FullTeam();
+    Open();
+    if (marking) form.GetCheck(ctl::kProtect).Click();
+    const int farmRow = List(0).Find(Stored("F1"));
+    List(0).Click(farmRow);                     // X: place 24
+    List(1).Click(List(1).Find(Stored("D6")));  // Y: place 21
+    int shownAtCard = -1;
+    toolkit.onShowModal = [&](ui::WindowId, int) { shownAtCard = session.CurrentPlayer; };
+    List(0).PressEnter();
+    EXPECT_EQ(session.CurrentPlayer, 24);
+    EXPECT_EQ(form.GetText(panel_ctl::kName).text, Stored("F1"));
+    if (marking) {
+      EXPECT_TRUE(league::IsSet(Place(24).Protected));
+      EXPECT_FALSE(league::IsSet(Place(21).Protected));
+      EXPECT_EQ(List(0).Cell(farmRow, roster::Roster::kNameColumn), "*" + Stored("F1"));
+      EXPECT_EQ(List(0).RowData(farmRow), 24);
+    } else {
+      EXPECT_EQ(shownAtCard, 24);
+    }
+    toolkit.onShowModal = nullptr;
+    window.reset();
+    form.GetCheck(ctl::kProtect).value = false;
+    Place(24).Protected = league::kFalse;
+  }
+}
+
+// A DF or SC correction redraws the player's OV cell with the panel's OV.
+TEST_F(RosterTest, ASkillCorrectionRedrawsTheRowsOverall) {
+  FullTeam();
+  Open();
+  const int row = List(2).Find(Stored("C0"));
+  List(2).Click(row);
+  form.GetText(panel_ctl::kSkill, 10).TypeAndEnter("95");
+  const std::string overall = std::to_string(ratings::Overall(Place(0)));
+  ASSERT_NE(overall, "55");
+  EXPECT_EQ(form.GetText(panel_ctl::kOverall).text, overall);
+  EXPECT_EQ(List(2).Cell(List(2).Find(Stored("C0")), roster::Roster::kOverallColumn), overall);
+}
+
 }  // namespace

@@ -275,6 +275,9 @@ TEST_F(CommitTest, AFailingFileLosesNoPlayer) {
     WriteBytes(Swap("swp.tr"), {oldLog.begin(), oldLog.end()});
     std::filesystem::remove(Swap("swp.th"));
     for (const auto& name : copies) WriteBytes(Swap(name.c_str()), oldCopies[name]);
+    // D6, sent down below, stands in the team's lines.
+    session.Teams[session.CurrentTeam].Lines.At(0, 3) = 21;
+    session.Teams[session.CurrentTeam].LinesSet = league::kTrue;
     form = test::FakeForm(roster::roster_window_controls::kControls);
     toolkit = test::FakeToolkit();
     files.Reset(0);
@@ -329,6 +332,15 @@ TEST_F(CommitTest, AFailingFileLosesNoPlayer) {
     }
     for (const auto& name : copies) {
       EXPECT_TRUE(FileBytes(Swap(name.c_str())) == (kept ? newCopies : oldCopies)[name]) << name;
+    }
+    // Once kept (the commit point passed, a later step failing or not), the
+    // keep has happened: the lines lose D6 and no message says otherwise.
+    const auto& team = session.Teams[session.CurrentTeam];
+    EXPECT_EQ(team.Lines.At(0, 3), kept ? league::kNoPlayer : 21);
+    EXPECT_EQ(team.LinesSet, kept ? 0 : league::kTrue);
+    if (kept) {
+      for (const auto& message : toolkit.messages)
+        EXPECT_EQ(message.text.find("could not be saved"), std::string::npos) << message.text;
     }
     if (!kept) {
       ASSERT_FALSE(toolkit.messages.empty());

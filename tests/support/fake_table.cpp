@@ -6,7 +6,7 @@ void FakeTable::AddRow(const std::vector<std::string>& cells, int data,
                        const std::vector<std::string>& keys, const std::vector<std::string>& tips,
                        const std::vector<bool>& warn) {
   ui::TableRow row{cells, keys, data, false, tips, warn};
-  const int pos = ui::TableInsertPos(rows, row, sortColumn, ascending);
+  const int pos = ui::TableInsertPos(rows, row, sortColumn, ascending, ComparesAsText(sortColumn));
   rows.insert(rows.begin() + pos, std::move(row));
   if (current >= pos) ++current;
 }
@@ -43,7 +43,7 @@ void FakeTable::SortBy(int column, bool asc) {
   // The current row follows its row: tag each row with where it stood.
   std::vector<ui::TableRow> tagged = rows;
   for (std::size_t i = 0; i < tagged.size(); ++i) tagged[i].data = static_cast<int>(i);
-  ui::SortTableRows(tagged, column, asc);
+  ui::SortTableRows(tagged, column, asc, ComparesAsText(column));
   std::vector<ui::TableRow> sorted;
   int newCurrent = -1;
   for (std::size_t i = 0; i < tagged.size(); ++i) {

@@ -42,10 +42,13 @@ QRect Cell(int line, int x, int width) {
 // Each value box holds the widest value of its field: names in capitals at
 // their full length, 10-digit amounts, 16-bit counts with their sign.
 // Finances: caption 10..161, value 162..270. Roster make-up: 274..373, 374..413.
-// Statistics: 416..452, 452..525.
+// Statistics: 416..452, 452..525. Per game: rows 8 to 10 across the window.
 QRect Finance(int line, bool value) { return value ? Cell(line, 162, 108) : Cell(line, 10, 151); }
 QRect Makeup(int line, bool value) { return value ? Cell(line, 374, 39) : Cell(line, 274, 99); }
 QRect Stat(int line, bool value) { return value ? Cell(line, 452, 73) : Cell(line, 416, 36); }
+// The per-game figures come from single-precision totals that a damaged file
+// can fill with up to 39 digits: they take whole rows below the three columns.
+QRect PerGame(int line, bool value) { return value ? Cell(line, 162, 363) : Cell(line, 10, 151); }
 
 // The header rows: the long names (owner, e-mail, arena) take the left of their
 // rows; the coach and his button share the last row with the farm team.
@@ -88,9 +91,9 @@ const Place kPlaces[] = {
     {ctl::kGA, Stat(5, false), Stat(5, true), Look::Plain, kRight},
     {ctl::kPP, Stat(6, false), Stat(6, true), Look::Plain, kRight},
     {ctl::kPK, Stat(7, false), Stat(7, true), Look::Plain, kRight},
-    {ctl::kSF, Stat(8, false), Stat(8, true), Look::Plain, kRight},
-    {ctl::kSA, Stat(9, false), Stat(9, true), Look::Plain, kRight},
-    {ctl::kPIM, Stat(10, false), Stat(10, true), Look::Plain, kRight},
+    {ctl::kSF, PerGame(8, false), PerGame(8, true), Look::Plain, kRight},
+    {ctl::kSA, PerGame(9, false), PerGame(9, true), Look::Plain, kRight},
+    {ctl::kPIM, PerGame(10, false), PerGame(10, true), Look::Plain, kRight},
 };
 
 const Place* PlaceOf(std::string_view value) {

@@ -206,8 +206,11 @@ void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event) {
 void ListWidget::mousePressEvent(QMouseEvent* event) {
   // Only the left button picks an entry.
   if (event->button() != Qt::LeftButton) return;
+  // A press on the empty part clears the selection: the window hears of it too.
+  const QModelIndexList selectedBefore = selectedIndexes();
   QListWidget::mousePressEvent(event);
-  if (indexAt(event->position().toPoint()).isValid()) Fire(clicked);
+  if (indexAt(event->position().toPoint()).isValid() || selectedIndexes() != selectedBefore)
+    Fire(clicked);
 }
 
 void ListWidget::mouseMoveEvent(QMouseEvent* event) {

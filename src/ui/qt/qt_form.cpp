@@ -190,10 +190,6 @@ void QtForm::ScrollWithin(QSize room) {
   for (qsizetype k = 1; k < chain.size(); ++k) setTabOrder(chain[k - 1], chain[k]);
   if (focused != nullptr) focused->setFocus();
 
-  // Resizable up to its own size, where nothing scrolls any more.
-  setMinimumSize(QSize(200, 150).boundedTo(natural));
-  setMaximumSize(natural);
-  setSizeGripEnabled(true);
   const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   QSize shown = natural.boundedTo(room);
   // A bar across takes room from the height, and one down from the width.
@@ -201,6 +197,15 @@ void QtForm::ScrollWithin(QSize room) {
     shown.rheight() = std::min(room.height(), shown.height() + bar);
   if (shown.height() < natural.height())
     shown.rwidth() = std::min(room.width(), shown.width() + bar);
+  // Resizable up to its own size, where nothing scrolls any more, and the
+  // bars' room beside that while one direction still scrolls: a window cut
+  // to the screen's width keeps its whole height under the bar across.
+  QSize most = natural;
+  if (shown.width() < natural.width()) most.rheight() += bar;
+  if (shown.height() < natural.height()) most.rwidth() += bar;
+  setMinimumSize(QSize(200, 150).boundedTo(natural));
+  setMaximumSize(most);
+  setSizeGripEnabled(true);
   resize(shown);
 
   // A control reached by Tab, an Alt key or a click is brought into view; the

@@ -50,10 +50,12 @@ QMimeData* RowsMimeData(const TableWidget* source, const std::vector<int>& rows)
   for (const int row : rows) stream << static_cast<qint32>(row);
   auto* mime = new QMimeData;
   mime->setData(kRowsMime, bytes);
-  // Other programs see the rows' second cells (the names) as text.
+  // Other programs see the rows' names as text.
+  const int column = source->control != nullptr ? source->control->NameColumn() : 1;
   QStringList names;
   for (const int row : rows)
-    if (QTableWidgetItem* cell = source->item(row, std::min(1, source->columnCount() - 1)))
+    if (QTableWidgetItem* cell =
+            source->item(row, std::clamp(column, 0, std::max(0, source->columnCount() - 1))))
       names << cell->text().trimmed();
   mime->setText(names.join(", "));
   return mime;
@@ -381,7 +383,8 @@ void QtTable::AddRow(const std::vector<std::string>& cells, int data,
   const QSignalBlocker block(widget_.data());
   const QSignalBlocker blockSelection(widget_->selectionModel());
   ui::TableRow row{cells, keys, data, false, tips, warn};
-  const int pos = ui::TableInsertPos(rows_, row, sortColumn_, ascending_);
+  const int pos =
+      ui::TableInsertPos(rows_, row, sortColumn_, ascending_, ComparesAsText(sortColumn_));
   rows_.insert(rows_.begin() + pos, std::move(row));
   widget_->insertRow(pos);
   ShowRow(pos);
@@ -425,7 +428,7 @@ void QtTable::SortBy(int column, bool ascending) {
   // Each row is tagged with where it stood, to find the current row again.
   std::vector<ui::TableRow> tagged = rows_;
   for (std::size_t i = 0; i < tagged.size(); ++i) tagged[i].data = static_cast<int>(i);
-  ui::SortTableRows(tagged, column, ascending);
+  ui::SortTableRows(tagged, column, ascending, ComparesAsText(column));
   std::vector<ui::TableRow> sorted;
   int newCurrent = -1;
   for (std::size_t i = 0; i < tagged.size(); ++i) {
