@@ -71,6 +71,8 @@ class Session {
   league::PlayoffRecord Playoff{};
   std::array<TeamSlot, 2> TeamSlots{};
   int CurrentTeam = 0;
+  // The team the GM marked as his own (Manager, My Team); -1: none.
+  int MyTeam = -1;
   int CurrentPlayer = 0;
 
  private:

@@ -40,11 +40,12 @@ struct Item {
 
 QtMainForm::QtMainForm(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint |
                               Qt::MSWindowsFixedSizeDialogHint),
       ControlForm(this) {
   setObjectName("Main");
-  setWindowTitle(app::kAppTitle);
+  SetCaption(app::kAppTitle);
   auto* area = new BackdropWidget(Backdrop::Rink, this);
   area->setObjectName("MainArea");
   area->setFixedSize(kArea);
@@ -84,8 +85,10 @@ void QtMainForm::BuildMenus() {
   static_assert(app::kRecentLeagues == 5);
   QMenu* file = addMenu(ctl::kMenuFile, "&File",
                         {{ctl::kMenuLoad, "&Load", "Ctrl+L"},
+                         {ctl::kMenuSaveLeague, "&Save League", "Ctrl+S"},
                          {ctl::kMenuRename, "&Rename League...", "F2"},
-                         {ctl::kMenuSave, "&Save", "Ctrl+S"},
+                         // Hidden, and without the shortcut Save League has.
+                         {ctl::kMenuSave, "&Save", ""},
                          {ctl::kMenuSaveAs, "Save &As", ""},
                          {ctl::kMenuNew, "&New", "Ctrl+N"},
                          {ctl::kMenuPlayerDatabase, "Player &Database", ""},
@@ -98,10 +101,11 @@ void QtMainForm::BuildMenus() {
                          {recent[3], "&4", "Alt+4"},
                          {recent[4], "&5", "Alt+5"},
                          {{}, nullptr, nullptr},
-                         {ctl::kMenuExit, "E&xit", ""}});
+                         {ctl::kMenuExit, "E&xit", "Ctrl+Q"}});
   file->setToolTipsVisible(true);  // a recent league's path
   addMenu(ctl::kMenuManager, "&Manager",
           {{ctl::kMenuViewTeam, "&View Team", "Ctrl+V"},
+           {ctl::kMenuMyTeam, "&My Team", ""},
            {ctl::kMenuViewProspects, "View &Prospects", ""},
            {ctl::kMenuTrade, "&Trade Players", ""},
            {ctl::kMenuFreeAgents, "&Free Agents", ""},
@@ -116,6 +120,7 @@ void QtMainForm::BuildMenus() {
   addMenu(ctl::kMenuInternet, "&Internet", {});
   addMenu(ctl::kMenuDraft, "&Draft", {});
   addMenu(ctl::kMenuInfo, "I&nfo", {{ctl::kMenuAbout, "&About", ""}});
+  addMenu(ctl::kMenuHelp, "&Help", {{ctl::kMenuHelpContents, "Rink Desk &Help", "F1"}});
 }
 
 void QtMainForm::BuildControls(QWidget* area) {
@@ -177,8 +182,17 @@ void QtMainForm::ShowCentred() {
   show();
 }
 
-void QtMainForm::SetCaption(const std::string& caption) { setWindowTitle(ToQt(caption)); }
-std::string QtMainForm::Caption() const { return FromQt(windowTitle()); }
+// Qt puts the desktop's mark of unsaved changes where the title holds "[*]";
+// a "[*]" of the caption itself is written twice to be shown as it is.
+void QtMainForm::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  QString title = ToQt(caption);
+  title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  setWindowTitle(title + QStringLiteral("[*]"));
+}
+std::string QtMainForm::Caption() const { return caption_; }
+
+void QtMainForm::SetModified(bool modified) { setWindowModified(modified); }
 
 void QtMainForm::Close() {
   closingFromCode_ = true;

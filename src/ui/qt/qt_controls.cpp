@@ -333,6 +333,15 @@ ui::Rgb QtLabel::BackColor() const { return FromColor(widget_->palette().color(Q
 void QtLabel::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 void QtLabel::SetDragDrop(bool on) { widget_->SetDragDrop(on); }
 
+void QtLabel::SetAccessibleName(const std::string& name) {
+  fixedName_ = !name.empty();
+  if (fixedName_) {
+    widget_->setAccessibleName(ToQt(name));
+  } else {
+    SetCaption(caption_);  // spoken as shown again
+  }
+}
+
 // ---- QtList ----------------------------------------------------------------------
 
 QtList::QtList(ListWidget* widget) : widget_(widget) {
@@ -517,6 +526,10 @@ std::string QtMenuItem::Caption() const { return FromQt(action_->text()); }
 void QtMenuItem::SetEnabled(bool enabled) { action_->setEnabled(enabled); }
 bool QtMenuItem::Enabled() const { return action_->isEnabled(); }
 void QtMenuItem::SetToolTip(const std::string& tip) { action_->setToolTip(ToQt(tip)); }
+void QtMenuItem::SetChecked(bool checked) {
+  action_->setCheckable(true);
+  action_->setChecked(checked);
+}
 
 // ---- ControlSet ----------------------------------------------------------------------------
 
