@@ -27,17 +27,6 @@ namespace {
 
 constexpr std::size_t kPlaces = static_cast<std::size_t>(league::kRosterPlaces);
 
-// The records of one team count, decoded from the start of a per-team file.
-template <class Record, class Decode>
-void DecodeEach(ByteSpan bytes, std::size_t length, int count, Decode decode,
-                std::array<Record, league::kMaxTeams>& out) {
-  for (int t = 0; t < count; ++t) {
-    const std::size_t at = static_cast<std::size_t>(t) * length;
-    out[t] = at < bytes.size() ? decode(bytes.subspan(at, std::min(length, bytes.size() - at)))
-                               : decode(ByteSpan{});
-  }
-}
-
 template <class Record>
 Bytes EncodeEach(const std::array<Record, league::kMaxTeams>& records, int count,
                  std::size_t length) {
@@ -106,33 +95,6 @@ void Session::ForgetLeague() {
 
 namespace {
 
-// Everything a load reads from the league's own files, before any working copy
-// changes: each copied file's bytes (written to its working copy from memory)
-// and the records decoded from them.
-struct LeagueRead {
-  struct Source {
-    std::string_view Extension;
-    fs::path Copy;
-    std::optional<Bytes> Content;  // none: the league has no such file
-  };
-  league::LeagueRecord League;
-  std::vector<Source> Sources;
-  // The loaded records are large; keep them off the stack.
-  std::unique_ptr<std::array<league::TeamRecord, league::kMaxTeams>> Teams =
-      std::make_unique<std::array<league::TeamRecord, league::kMaxTeams>>();
-  std::unique_ptr<std::array<league::FarmTeamRecord, league::kMaxTeams>> Farms =
-      std::make_unique<std::array<league::FarmTeamRecord, league::kMaxTeams>>();
-  league::PlayoffRecord Playoff{};
-  bool PlayoffsOn = false;
-  bool HasPlayoffs = false;
-
-  const std::optional<Bytes>& Content(std::string_view extension) const {
-    return std::find_if(Sources.begin(), Sources.end(),
-                        [extension](const Source& s) { return s.Extension == extension; })
-        ->Content;
-  }
-};
-
 // A save or a roster keep cut short is completed or cleared before anything is
 // read: the application directory first, since its marks may name staged files
 // in the league folder.
@@ -142,76 +104,26 @@ Status RecoverAround(FileSystem& files, const fs::path& appDir, const std::strin
   return league::Recover(files, folder.empty() ? fs::path(".") : folder);
 }
 
-// Every league file the load copies is read once; a file that cannot be read
-// stops the load with the previous league intact.
-Result<LeagueRead> ReadLeague(const Session& session, const std::string& base) {
-  auto file = [&base](std::string_view extension) { return swap::LeagueFileOf(base, extension); };
-  FileSystem& files = session.Files;
-  LeagueRead read;
-
-  const fs::path lge = file(".lge");
-  auto lgeBytes = files.ReadAll(lge);  // says why when it is missing or a folder
-  if (!lgeBytes) return lgeBytes.TakeError();
-  auto decoded = league::DecodeLeague(*lgeBytes);
-  if (!decoded) return swap::FileError("league file", lge, decoded.Message());
-  read.League = std::move(*decoded);
-  const int teamCount = read.League.TeamCount;
-
-  read.Sources.reserve(swap::kLoadOrder.size() + 1);
-  for (const swap::Pair& pair : swap::kLoadOrder) {
-    read.Sources.push_back({pair.Extension, session.SwapFile(pair.SwapName), std::nullopt});
-  }
-  read.Sources.push_back({".frm", session.SwapFile(swap::kFarms), std::nullopt});
-  for (auto& source : read.Sources) {
-    if (source.Extension == ".lge") {
-      source.Content = std::move(*lgeBytes);
-      continue;
-    }
-    auto bytes = swap::ReadIfPresent(files, file(source.Extension));
-    if (!bytes) return bytes.TakeError();
-    source.Content = std::move(*bytes);
-  }
-
-  if (const auto& bytes = read.Content(".frm")) {
-    DecodeEach(*bytes, league::kFarmTeamRecordLength, teamCount, league::DecodeFarmTeam,
-               *read.Farms);
-  }
-  read.PlayoffsOn = league::IsSet(read.League.PlayoffsOn);
-  const fs::path plf = file(".plf");
-  read.HasPlayoffs = league::FileExists(files, plf);
-  if (read.PlayoffsOn && read.HasPlayoffs) {
-    auto bytes = files.ReadAll(plf);
-    if (!bytes) return bytes.TakeError();
-    read.Playoff = league::DecodePlayoff(*bytes);
-  }
-  if (const auto& bytes = read.Content(".tms")) {
-    DecodeEach(*bytes, league::kTeamRecordLength, teamCount, league::DecodeTeam, *read.Teams);
-  }
-  if (!read.Content(".wvr")) {
-    for (int t = 0; t < teamCount; ++t) (*read.Teams)[t].WaiverCount = 0;
-  }
-  return read;
-}
-
 // The working copies are written directly, not through temporary files: a
 // load that fails leaves no league loaded, and the next load writes every copy
 // again.
-Status WriteWorkingCopies(FileSystem& files, const LeagueRead& read, const std::string& base) {
-  for (const auto& source : read.Sources) {
-    if (source.Content) {
-      if (Status written = files.WriteDirect(source.Copy, *source.Content); !written)
-        return written;
-    } else if (Status removed = files.Remove(source.Copy); !removed) {
+Status WriteWorkingCopies(FileSystem& files, const league::LeagueFiles& read,
+                          const fs::path& appDir, const std::string& base) {
+  for (const auto& source : read.Contents) {
+    const fs::path copy = appDir / fs::path(league::FindKind(source.Extension)->WorkingCopy);
+    if (source.Data) {
+      if (Status written = files.WriteDirect(copy, *source.Data); !written) return written;
+    } else if (Status removed = files.Remove(copy); !removed) {
       return removed;
     }
   }
   // Reading a missing teams file, or a missing playoff file during the
   // playoffs, leaves an empty one behind in the league folder.
-  if (!read.Content(".tms")) {
+  if (!read.Of(".tms")) {
     if (auto created = files.Open(swap::LeagueFileOf(base, ".tms")); !created)
       return created.TakeError();
   }
-  if (read.PlayoffsOn && !read.HasPlayoffs) {
+  if (read.PlayoffsOn && !read.HasPlayoffFile) {
     if (auto created = files.Open(swap::LeagueFileOf(base, ".plf")); !created)
       return created.TakeError();
   }
@@ -227,7 +139,7 @@ Status WriteWorkingCopies(FileSystem& files, const LeagueRead& read, const std::
 Status Session::LoadLg(const std::string& requested) {
   const std::string base = requested;  // the caller may pass LeagueBase itself
   if (Status recovered = RecoverAround(Files, AppDir, base); !recovered) return recovered;
-  auto read = ReadLeague(*this, base);
+  auto read = league::ReadLeague(Files, base);
   if (!read) return read.TakeError();
 
   // From here on the working copies change.
@@ -235,7 +147,8 @@ Status Session::LoadLg(const std::string& requested) {
     ForgetLeague();
     return status;
   };
-  if (Status written = WriteWorkingCopies(Files, *read, base); !written) return fail(written);
+  if (Status written = WriteWorkingCopies(Files, *read, AppDir, base); !written)
+    return fail(written);
   if (Status pointed = WritePointer(base); !pointed) return fail(pointed);
 
   LeagueBase = base;
@@ -283,12 +196,12 @@ Status Session::SaveLg() {
   if (!record) return record.TakeError();
   if (Status changed = change(lge, std::move(*record)); !changed) return changed;
 
-  for (const swap::Pair& pair : swap::kSaveOrder) {
-    auto copy = swap::ReadIfPresent(Files, SwapFile(pair.SwapName));
+  for (const std::string_view extension : league::kSaveOrder) {
+    auto copy = swap::ReadIfPresent(Files, SwapFile(league::FindKind(extension)->WorkingCopy));
     if (!copy) return copy.TakeError();
     if (!*copy) {
-      save.Remove(LeagueFile(pair.Extension));
-    } else if (Status changed = change(LeagueFile(pair.Extension), std::move(**copy)); !changed) {
+      save.Remove(LeagueFile(extension));
+    } else if (Status changed = change(LeagueFile(extension), std::move(**copy)); !changed) {
       return changed;
     }
   }
