@@ -68,11 +68,10 @@ int main(int argc, char** argv) {
   std::unique_ptr<ui::qt::WakeListener> listener;
   const auto show = [&] {
     // This copy holds the lock: a later start knocks here instead of being refused.
-    listener = std::make_unique<ui::qt::WakeListener>(
-        wakeName, [&form] { ui::qt::BringForward(&form); });
+    listener =
+        std::make_unique<ui::qt::WakeListener>(wakeName, [&form] { ui::qt::BringForward(&form); });
     form.ShowCentred();
   };
-  if (!mainWindow.StartUp(*lock, show, [&] { return ui::qt::WakeRunningCopy(wakeName); }))
-    return 0;
+  if (!mainWindow.StartUp(*lock, show, [&] { return ui::qt::WakeRunningCopy(wakeName); })) return 0;
   return application.exec();
 }

@@ -368,9 +368,9 @@ void Main::ShowCurrentTeam() {
     currentTeam_.SetCaption("No current team");
   } else {
     const auto& team = session_.Teams[session_.CurrentTeam];
-    currentTeam_.SetCaption("Current team: " +
-                            league::ToScreen(league::Condense(team.TeamName.Raw())) +
-                            (session_.MyTeam == session_.CurrentTeam ? " (your team)" : ""));
+    currentTeam_.SetCaption(
+        "Current team: " + league::ToScreen(league::Condense(team.TeamName.Raw())) +
+        (session_.MyTeam == session_.CurrentTeam ? " (your team)" : ""));
   }
   form_.GetMenu(ctl::kMenuMyTeam).SetChecked(chosen && session_.MyTeam == session_.CurrentTeam);
 }

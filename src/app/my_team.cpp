@@ -49,7 +49,8 @@ std::string FormatTeamMemory(const TeamMemory& memory) {
   std::string file;
   for (const auto& [base, teams] : memory) {
     if (base.empty() || base.find_first_of("\r\n") != std::string::npos) continue;
-    file += std::to_string(teams.Current) + '\t' + std::to_string(teams.Mine) + '\t' + base + "\r\n";
+    file +=
+        std::to_string(teams.Current) + '\t' + std::to_string(teams.Mine) + '\t' + base + "\r\n";
   }
   return file;
 }
@@ -87,10 +88,9 @@ void RememberTeams(Session& session) {
   memory[session.LeagueBase] = now;
   const std::string file = FormatTeamMemory(memory);
   // A whole file or the old one: never half a list.
-  (void)league::WriteReplace(
-      session.Files, session.AppDir / kTeamsFile,
-      std::span<const league::Byte>(reinterpret_cast<const league::Byte*>(file.data()),
-                                    file.size()));
+  (void)league::WriteReplace(session.Files, session.AppDir / kTeamsFile,
+                             std::span<const league::Byte>(
+                                 reinterpret_cast<const league::Byte*>(file.data()), file.size()));
 }
 
 bool MayEditCurrentTeam(const Session& session, ui::Toolkit& toolkit, const std::string& title) {

@@ -6,10 +6,10 @@ namespace league {
 
 std::string UnitName(int row) {
   static constexpr std::array<const char*, 13> kUnits = {
-      "Even Strength Line 1", "Even Strength Line 2", "Even Strength Line 3",
-      "Even Strength Line 4", "PP Line 1 (5 on 4)",   "PP Line 2 (5 on 4)",
-      "PP Line 1 (4 on 3)",   "PP Line 2 (4 on 3)",   "PK Line 1 (4 on 5)",
-      "PK Line 2 (4 on 5)",   "PK Line 1 (3 on 5)",   "PK Line 2 (3 on 5)",
+      "Even Strength Line 1",    "Even Strength Line 2", "Even Strength Line 3",
+      "Even Strength Line 4",    "PP Line 1 (5 on 4)",   "PP Line 2 (5 on 4)",
+      "PP Line 1 (4 on 3)",      "PP Line 2 (4 on 3)",   "PK Line 1 (4 on 5)",
+      "PK Line 2 (4 on 5)",      "PK Line 1 (3 on 5)",   "PK Line 2 (3 on 5)",
       "Goalie and Extra Skaters"};
   return row >= 0 && row < static_cast<int>(kUnits.size()) ? kUnits[row] : "";
 }

@@ -115,10 +115,12 @@ TEST_F(MainWindowTest, SecondCopyWakesTheRunningOneOrIsRefused) {
     toolkit.messages.clear();
     int knocks = 0;
     FakeLock lock(false);
-    EXPECT_FALSE(main.StartUp(lock, [this] { ++shown; }, [&] {
-      ++knocks;
-      return answered;
-    }));
+    EXPECT_FALSE(main.StartUp(
+        lock, [this] { ++shown; },
+        [&] {
+          ++knocks;
+          return answered;
+        }));
     EXPECT_EQ(knocks, 1);
     EXPECT_EQ(toolkit.messages.size(), answered ? 0u : 1u);
     EXPECT_EQ(shown, 0);
@@ -689,7 +691,8 @@ TEST_F(MainLoadedTest, SaveLeagueWritesTheChangesAndTheTitleMarkFollows) {
 
   // An editor that keeps its changes marks the league changed behind the window's back.
   toolkit.onShowModal = [this](WindowId, int) { session.LeagueChanged = true; };
-  for (const auto command : {&app::Main::SetLines, &app::Main::SetGameRoster, &app::Main::ViewTeam}) {
+  for (const auto command :
+       {&app::Main::SetLines, &app::Main::SetGameRoster, &app::Main::ViewTeam}) {
     session.LeagueChanged = false;
     main.RefreshAfterLoad();
     ASSERT_FALSE(form.modified);
@@ -764,8 +767,9 @@ TEST_F(MainLoadedTest, EachLeagueReopensWithTheTeamMadeCurrentLast) {
   {
     Restarted again(dir.Path());  // opens Second, loaded last
     EXPECT_EQ(again.session.CurrentTeam, secondChosen);
-    EXPECT_EQ(again.form.GetLabel(ctl::kCurrentTeam).caption,
-              "Current team: " + league::Condense(again.session.Teams[secondChosen].TeamName.Raw()));
+    EXPECT_EQ(
+        again.form.GetLabel(ctl::kCurrentTeam).caption,
+        "Current team: " + league::Condense(again.session.Teams[secondChosen].TeamName.Raw()));
     again.toolkit.openFiles = {App("First.lge").string()};
     again.main.LoadCommand();
     EXPECT_EQ(again.session.CurrentTeam, firstChosen);

@@ -328,13 +328,38 @@ TEST(ManualText, InstalledFileWithThePicturesFound) {
   std::ofstream(dir.Path() / "docs" / "here.png") << "png";
   std::ofstream(dir.Path() / "manual.md")
       << "# Using\n\n![Here](docs/here.png)\n\ntext ![Gone](docs/gone.png) more\n";
-  const QString text = ui::qt::ManualText(QString::fromStdString((dir.Path() / "manual.md").string()));
+  const QString text =
+      ui::qt::ManualText(QString::fromStdString((dir.Path() / "manual.md").string()));
   EXPECT_TRUE(text.contains("![Here](docs/here.png)"));
   EXPECT_FALSE(text.contains("gone.png"));
   EXPECT_TRUE(text.contains("text  more"));
   // No file: the copy built in.
   EXPECT_TRUE(ui::qt::ManualText(QString()).startsWith("# Using Rink Desk"));
-  EXPECT_FALSE(ui::qt::ManualText(QString()).contains("]("  "docs/"));
+  EXPECT_FALSE(
+      ui::qt::ManualText(QString()).contains("]("
+                                             "docs/"));
+}
+
+// The lists take the desktop's colours: on a dark palette they are dark with
+// light text, as the tables and dialogs are.
+TEST(QtMainFormPalette, ListsFollowADarkPalette) {
+  const QPalette before = QApplication::palette();
+  QPalette dark = before;
+  dark.setColor(QPalette::Base, QColor(30, 30, 34));
+  dark.setColor(QPalette::Text, QColor(235, 235, 235));
+  QApplication::setPalette(dark);
+  {
+    ui::qt::QtMainForm form;
+    form.GetList(ctl::kTeams, 0).AddItem("Hawks", 0);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    auto* list = form.findChild<QListWidget*>(test::Named(ctl::kTeams, 0));
+    ASSERT_NE(list, nullptr);
+    const QImage image = list->viewport()->grab().toImage();
+    const QColor empty = image.pixelColor(image.width() - 4, image.height() - 4);
+    EXPECT_LT(empty.lightness(), 80) << empty.name().toStdString();
+  }
+  QApplication::setPalette(before);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
-#include <fstream>
 #include <QWidget>
+#include <fstream>
 
 #include "support/temp_dir.h"
 

@@ -41,8 +41,7 @@ struct Item {
 QtMainForm::QtMainForm(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint |
-                              Qt::MSWindowsFixedSizeDialogHint),
+                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       ControlForm(this) {
   setObjectName("Main");
   SetCaption(app::kAppTitle);
@@ -153,12 +152,13 @@ void QtMainForm::BuildControls(QWidget* area) {
       QFont listFont = list->font();
       listFont.setPointSize(11);
       list->setFont(listFont);
+      // The desktop's colours, light or dark, as the tables and dialogs have.
       list->setStyleSheet(
-          "QListWidget { background: rgba(246, 249, 255, 235); color: #0b1e3f;"
-          " border: 1px solid rgba(255, 255, 255, 120); border-radius: 4px; padding: 2px; }"
+          "QListWidget { background: palette(base); color: palette(text);"
+          " border: 1px solid palette(mid); border-radius: 4px; padding: 2px; }"
           "QListWidget::item { padding: 2px 6px; border: none; }"
           "QListWidget::item:selected { padding: 2px 6px; border: none;"
-          " background: #2f6fd0; color: white; }");
+          " background: palette(highlight); color: palette(highlighted-text); }");
     }
   }
 

@@ -291,6 +291,8 @@ void QtLabel::SetToolTip(const std::string& tip) { widget_->setToolTip(ToQt(tip)
 
 void QtLabel::SetCaption(const std::string& caption) {
   caption_ = caption;
+  // A name the window class gave is about the old caption; it names the label again.
+  if (namedByClass_) fixedName_ = namedByClass_ = false;
   QString shown = ToQt(caption);
   // A caption that names another control (its buddy) keeps the Alt key its form gave it.
   if (mnemonic_.isNull()) mnemonic_ = MnemonicOf(shown);
@@ -334,7 +336,7 @@ void QtLabel::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 void QtLabel::SetDragDrop(bool on) { widget_->SetDragDrop(on); }
 
 void QtLabel::SetAccessibleName(const std::string& name) {
-  fixedName_ = !name.empty();
+  fixedName_ = namedByClass_ = !name.empty();
   if (fixedName_) {
     widget_->setAccessibleName(ToQt(name));
   } else {

@@ -116,6 +116,7 @@ class QtLabel : public ui::Label {
   QPointer<ClickLabel> widget_;
   std::string caption_;
   bool fixedName_;
+  bool namedByClass_ = false;  // by SetAccessibleName
   QChar mnemonic_;
 };
 
