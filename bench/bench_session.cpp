@@ -225,7 +225,7 @@ Comparison LoadOther(Bench& b) {
   Comparison c;
   c.Name = "LoadLg, another league than the one loaded last (50 teams each)";
   c.Goal = 1.2;
-  c.Rounds = 100;
+  c.Rounds = 200;
   c.Operation = {"LoadLg", {}, [&b] {
                    b.Loaded = 1 - b.Loaded;
                    const league::Status loaded = b.Session->LoadLg(b.Folder.Base(b.Loaded));
@@ -274,7 +274,7 @@ Comparison SaveOneTeam(Bench& b) {
   Comparison c;
   c.Name = "SaveLg after one team's roster and record changed (50 teams)";
   c.Goal = 1.5;
-  c.Rounds = 60;
+  c.Rounds = 150;
   // The change itself, untimed: a filled place of the team and its record, as
   // keeping the roster editor writes them.
   const auto change = [&b]() -> std::string {

@@ -87,6 +87,15 @@ bool RunOnce(const Program& program, const std::vector<char*>& env, Sample& out)
   return true;
 }
 
+// A run that fails is tried twice more: on a busy machine the display server
+// now and then refuses a connection. A program that cannot paint fails all three.
+bool Run(const Program& program, const std::vector<char*>& env, Sample& out) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (RunOnce(program, env, out)) return true;
+  }
+  return false;
+}
+
 // The value below which a fraction `at` of the values lie (nearest rank).
 double Quantile(std::vector<double> values, double at) {
   if (values.empty()) return 0;
@@ -221,14 +230,14 @@ int main(int argc, char** argv) {
     bool ok = true;
     // Warm the caches (and the display server) before anything counts.
     for (int i = 0; i < 3 && ok; ++i) {
-      for (const Program& program : programs) ok = ok && RunOnce(program, env, sample);
+      for (const Program& program : programs) ok = ok && Run(program, env, sample);
     }
     for (int i = 0; i < rounds && ok; ++i) {
       // Each round starts with another program, so none always runs right
       // after the same one.
       for (int k = 0; k < kPrograms && ok; ++k) {
         const int which = (i + k) % kPrograms;
-        ok = RunOnce(programs[which], env, sample);
+        ok = Run(programs[which], env, sample);
         wall[which].push_back(sample.WallMs);
         cpu[which].push_back(sample.CpuMs);
       }

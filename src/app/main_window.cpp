@@ -145,8 +145,10 @@ bool Main::StartUp(InstanceLock& lock, const std::function<void()>& showWindow,
 // Start-up after the instance check; false reports the initialization error.
 bool Main::RunStartUp() {
   session_.League = DefaultLeague();
-  // A change cut short by a kill or a power cut is completed before anything is read.
-  if (!league::Recover(session_.Files, session_.AppDir)) return false;
+  // A change cut short by a kill or a power cut is completed before anything is
+  // read: by LoadLg, which recovers the application directory and the league's
+  // folder first, or below when there is no league to load. The pointer file,
+  // read before, is only ever replaced whole by a rename.
 
   const std::filesystem::path pointer = session_.AppDir / swap::kPointerFile;
   const bool hasPointer = league::FileExists(session_.Files, pointer);
@@ -163,6 +165,7 @@ bool Main::RunStartUp() {
                     kLoadTitle, ui::Icon::Critical, ui::Buttons::Ok);
     const std::string found = FindLeagueFile(session_.Files.List(session_.AppDir));
     if (found.empty()) {
+      if (!league::Recover(session_.Files, session_.AppDir)) return false;
       toolkit_.MsgBox("Searching " + session_.AppDir.string() +
                           " did not reveal any league files.\nYou must load new league files "
                           "using the File|Load menu.",

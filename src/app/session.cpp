@@ -100,8 +100,11 @@ namespace {
 // in the league folder.
 Status RecoverAround(FileSystem& files, const fs::path& appDir, const std::string& base) {
   if (Status recovered = league::Recover(files, appDir); !recovered) return recovered;
-  const fs::path folder = fs::path(base).parent_path();
-  return league::Recover(files, folder.empty() ? fs::path(".") : folder);
+  const fs::path parent = fs::path(base).parent_path();
+  const fs::path folder = parent.empty() ? fs::path(".") : parent;
+  // A league kept in the application directory (the sample league) is recovered already.
+  if (fs::absolute(folder).lexically_normal() == fs::absolute(appDir).lexically_normal()) return {};
+  return league::Recover(files, folder);
 }
 
 // The working copies are written directly, not through temporary files: a
