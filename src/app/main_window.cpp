@@ -60,6 +60,18 @@ std::string WithoutLastCharacters(const std::string& text, int count) {
 
 }  // namespace
 
+std::string ChangedFilesQuestion(const std::vector<std::filesystem::path>& files) {
+  constexpr std::size_t kNamed = 5;
+  std::string text = "Another program wrote these league files since the league was loaded:\n\n";
+  for (std::size_t i = 0; i < files.size() && i < kNamed; ++i)
+    text += files[i].filename().string() + "\n";
+  if (files.size() > kNamed) text += "and " + std::to_string(files.size() - kNamed) + " more\n";
+  text +=
+      "\nSaving replaces them with the league as you loaded it and your changes.\n\n"
+      "Save over them?";
+  return text;
+}
+
 std::string FindLeagueFile(std::vector<std::string> names) {
   // The original platform lists a folder in name order without regard to case;
   // names that differ only in case (possible here, not there) keep byte order.
@@ -104,7 +116,7 @@ Main::Main(Session& session, ui::Form& form, ui::Toolkit& toolkit)
   form.GetMenu(ctl::kMenuSetLines).OnClick = [this] { SetLines(); };
   form.GetMenu(ctl::kMenuAbout).OnClick = [this] { About(); };
   form.GetMenu(ctl::kMenuRename).OnClick = [this] { RenameLeague(); };
-  form.GetMenu(ctl::kMenuSaveLeague).OnClick = [this] { SaveLeague(); };
+  form.GetMenu(ctl::kMenuSaveLeague).OnClick = [this] { SaveLeagueCommand(); };
   form.GetMenu(ctl::kMenuHelpContents).OnClick = [this] { Help(); };
   for (int k = 0; k < kRecentLeagues; ++k)
     form.GetMenu(ui::ControlName(ctl::kMenuRecent, k)).OnClick = [this, k] { OpenRecent(k); };
@@ -185,19 +197,33 @@ bool Main::SaveBeforeLoad() {
   if (session_.LeagueLoaded && session_.LeagueChanged &&
       toolkit_.MsgBox("Save Current League?", kSaveTitle, ui::Icon::Question, ui::Buttons::YesNo) ==
           ui::Answer::Yes) {
-    return SaveReportingFailure();
+    // No at the question about changed files goes on without saving, as No here does.
+    const SaveOutcome outcome = SaveLeague();
+    return outcome == SaveOutcome::Saved || outcome == SaveOutcome::NotSaved;
   }
   return true;
 }
 
-bool Main::SaveReportingFailure() {
-  const league::Status saved = session_.SaveLg();
+Main::SaveOutcome Main::SaveLeague() {
+  const auto reportFailure = [this](const league::Status& status) {
+    // The changes stay in memory, so the GM can try again.
+    toolkit_.MsgBox("The league could not be saved.\n\n" + status.Message(), kSaveTitle,
+                    ui::Icon::Critical, ui::Buttons::Ok);
+    return SaveOutcome::Failed;
+  };
+  auto changed = session_.ChangedUnderSave();
+  if (!changed) return reportFailure(changed.TakeError());
+  if (!changed->empty()) {
+    const ui::Answer answer =
+        toolkit_.MsgBox(ChangedFilesQuestion(*changed), kSaveTitle, ui::Icon::Question,
+                        ui::Buttons::YesNoCancel, ui::Answer::Cancel);
+    if (answer == ui::Answer::Cancel) return SaveOutcome::Cancelled;
+    if (answer == ui::Answer::No) return SaveOutcome::NotSaved;
+  }
+  const league::Status saved = session_.SaveLg(*changed);
   ShowModified();
-  if (saved) return true;
-  // The changes stay in memory, so the GM can try again.
-  toolkit_.MsgBox("The league could not be saved.\n\n" + saved.Message(), kSaveTitle,
-                  ui::Icon::Critical, ui::Buttons::Ok);
-  return false;
+  if (!saved) return reportFailure(saved);
+  return SaveOutcome::Saved;
 }
 
 void Main::LoadCommand() {
@@ -425,8 +451,8 @@ void Main::SetLines() {
 
 void Main::About() { toolkit_.ShowModal(ui::WindowId::About); }
 
-void Main::SaveLeague() {
-  if (session_.LeagueLoaded && session_.LeagueChanged) SaveReportingFailure();
+void Main::SaveLeagueCommand() {
+  if (session_.LeagueLoaded && session_.LeagueChanged) SaveLeague();
 }
 
 void Main::Help() { toolkit_.ShowHelp(); }
@@ -441,7 +467,10 @@ bool Main::QueryExit() {
                                             ui::Buttons::YesNoCancel, ui::Answer::Cancel);
   if (answer == ui::Answer::Cancel) return false;
   if (answer == ui::Answer::No) return true;
-  return SaveReportingFailure();  // a failure keeps the program open
+  // No at the question about changed files ends without saving, as No here
+  // does; Cancel there or a failed save keeps the program open.
+  const SaveOutcome outcome = SaveLeague();
+  return outcome == SaveOutcome::Saved || outcome == SaveOutcome::NotSaved;
 }
 
 void Main::RenameLeague() {

@@ -88,6 +88,7 @@ void Session::ForgetLeague() {
   Teams = {};
   FarmTeams = {};
   Playoff = {};
+  Fingerprints.Clear();
   TeamSlots = {};
   CurrentTeam = 0;
   CurrentPlayer = 0;
@@ -133,6 +134,31 @@ Status WriteWorkingCopies(FileSystem& files, const league::LeagueFiles& read,
   return {};
 }
 
+// What the load leaves in the league folder: every file it read as it read it,
+// and the empty files WriteWorkingCopies made.
+Result<LeagueFingerprints> TakeFingerprints(FileSystem& files, const league::LeagueFiles& read,
+                                            const std::string& base) {
+  LeagueFingerprints prints;
+  for (const auto& source : read.Contents) {
+    prints.Record(swap::LeagueFileOf(base, source.Extension), source.Seen, source.Data);
+  }
+  const fs::path plf = swap::LeagueFileOf(base, ".plf");
+  if (read.PlayoffData) prints.Record(plf, read.PlayoffSeen, read.PlayoffData);
+  const auto created = [&files, &prints](const fs::path& path) -> Status {
+    auto seen = files.Inspect(path);
+    if (!seen) return seen.TakeError();
+    prints.Record(path, *seen, Bytes{});
+    return {};
+  };
+  if (!read.Of(".tms")) {
+    if (Status seen = created(swap::LeagueFileOf(base, ".tms")); !seen) return seen.TakeError();
+  }
+  if (read.PlayoffsOn && !read.HasPlayoffFile) {
+    if (Status seen = created(plf); !seen) return seen.TakeError();
+  }
+  return prints;
+}
+
 }  // namespace
 
 // Everything is read from the league's own files into locals first; until the
@@ -152,6 +178,8 @@ Status Session::LoadLg(const std::string& requested) {
   };
   if (Status written = WriteWorkingCopies(Files, *read, AppDir, base); !written)
     return fail(written);
+  auto prints = TakeFingerprints(Files, *read, base);
+  if (!prints) return fail(prints.TakeError());
   if (Status pointed = WritePointer(base); !pointed) return fail(pointed);
 
   LeagueBase = base;
@@ -160,6 +188,7 @@ Status Session::LoadLg(const std::string& requested) {
   Teams = *read->Teams;
   FarmTeams = *read->Farms;  // cleared when the league has no farm file
   Playoff = read->Playoff;
+  Fingerprints = std::move(*prints);
   TeamSlots = {};
   CurrentPlayer = 0;
   LeagueLoaded = true;
@@ -167,8 +196,39 @@ Status Session::LoadLg(const std::string& requested) {
   return {};
 }
 
-Status Session::SaveLg() {
+Result<std::vector<fs::path>> Session::ChangedOnDisk() {
+  if (!LeagueLoaded) return std::vector<fs::path>{};
+  return Fingerprints.Changed(Files);
+}
+
+Result<std::vector<fs::path>> Session::ChangedUnderSave() {
+  auto changed = ChangedOnDisk();
+  if (!changed) return changed;
+  // The files SaveLg writes: the .lge, every copied-back one, the waivers
+  // while there is a working copy of them, the playoffs while they are on.
+  const auto saved = [this](const fs::path& path) {
+    const std::string extension = path.extension().string();
+    if (extension == ".wvr") return league::FileExists(Files, SwapFile(swap::kWaivers));
+    if (extension == ".plf") return league::IsSet(League.PlayoffsOn);
+    return extension == ".lge" || std::find(league::kSaveOrder.begin(), league::kSaveOrder.end(),
+                                            extension) != league::kSaveOrder.end();
+  };
+  std::erase_if(*changed, [&saved](const fs::path& path) { return !saved(path); });
+  return changed;
+}
+
+Status Session::SaveLg(const std::vector<fs::path>& replacing) {
   if (!LeagueLoaded) return Error{"no league is loaded"};
+  // A league file written by another program since the load (a new sim day
+  // from the commissioner) is never replaced unasked.
+  auto replaced = ChangedUnderSave();
+  if (!replaced) return replaced.TakeError();
+  for (const fs::path& path : *replaced) {
+    if (std::find(replacing.begin(), replacing.end(), path) == replacing.end()) {
+      return Error{"another program changed " + path.string() +
+                   " since the league was loaded; nothing was saved"};
+    }
+  }
   // Until the save is through, the league files may not hold the session's league.
   LeagueChanged = true;
   const int teamCount = League.TeamCount;
@@ -186,11 +246,20 @@ Status Session::SaveLg() {
   // Then every league file in one transaction: the league is wholly the old
   // one or wholly the new one whatever happens on the way.
   league::Transaction save(Files, AppDir);
+  // What each league file holds once the save is through (no hash: removed),
+  // to be fingerprinted then.
+  struct Outcome {
+    fs::path Path;
+    std::uint64_t Size = 0;
+    std::optional<std::uint64_t> Hash;
+  };
+  std::vector<Outcome> outcomes;
   // A league file that already holds its new bytes is left as it is (the
   // mirror rule holds without it), so a save writes and syncs only what changed.
-  const auto change = [this, &save](const fs::path& path, Bytes bytes) -> Status {
+  const auto change = [this, &save, &outcomes](const fs::path& path, Bytes bytes) -> Status {
     auto old = swap::ReadIfPresent(Files, path);
     if (!old) return old.TakeError();
+    outcomes.push_back({path, bytes.size(), HashBytes(bytes)});
     if (!*old || **old != bytes) save.Write(path, std::move(bytes));
     return {};
   };
@@ -204,6 +273,7 @@ Status Session::SaveLg() {
     if (!copy) return copy.TakeError();
     if (!*copy) {
       save.Remove(LeagueFile(extension));
+      outcomes.push_back({LeagueFile(extension), 0, std::nullopt});
     } else if (Status changed = change(LeagueFile(extension), std::move(**copy)); !changed) {
       return changed;
     }
@@ -227,6 +297,13 @@ Status Session::SaveLg() {
 
   if (Status committed = save.Commit(); !committed) return committed;
   LeagueChanged = false;
+  // The league files are now the ones the GM saved. A file that cannot be
+  // looked at has its bytes compared at the next check instead.
+  for (const Outcome& outcome : outcomes) {
+    auto seen = Files.Inspect(outcome.Path);
+    Fingerprints.Record(outcome.Path, seen ? std::optional(*seen) : std::nullopt,
+                        outcome.Hash ? std::optional(outcome.Size) : std::nullopt, outcome.Hash);
+  }
   return {};
 }
 

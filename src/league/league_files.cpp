@@ -71,7 +71,11 @@ std::vector<PoolEntry> LeagueFiles::Pool() const {
 // Every copied file is read once; a file that cannot be read stops the read.
 Result<LeagueFiles> ReadLeague(FileSystem& files, const std::string& base) {
   LeagueFiles read;
+  // Each file is looked at before it is read: a write during the read then
+  // shows as a change at a later look.
   const fs::path lge = LeagueFileOf(base, ".lge");
+  auto lgeSeen = files.Inspect(lge);
+  if (!lgeSeen) return lgeSeen.TakeError();
   auto lgeBytes = files.ReadAll(lge);  // says why when it is missing or a folder
   if (!lgeBytes) return lgeBytes.TakeError();
   auto decoded = DecodeLeague(*lgeBytes);
@@ -83,12 +87,15 @@ Result<LeagueFiles> ReadLeague(FileSystem& files, const std::string& base) {
   for (const LeagueFileKind& kind : kLeagueFiles) {
     if (kind.Load != AtLoad::Copied) continue;
     if (kind.Extension == ".lge") {
-      read.Contents.push_back({kind.Extension, std::move(*lgeBytes)});
+      read.Contents.push_back({kind.Extension, std::move(*lgeBytes), *lgeSeen});
       continue;
     }
-    auto bytes = ReadIfPresent(files, LeagueFileOf(base, kind.Extension));
+    const fs::path path = LeagueFileOf(base, kind.Extension);
+    auto seen = files.Inspect(path);
+    if (!seen) return seen.TakeError();
+    auto bytes = ReadIfPresent(files, path);
     if (!bytes) return bytes.TakeError();
-    read.Contents.push_back({kind.Extension, std::move(*bytes)});
+    read.Contents.push_back({kind.Extension, std::move(*bytes), *seen});
   }
 
   if (const auto& bytes = read.Of(".frm")) {
@@ -98,9 +105,13 @@ Result<LeagueFiles> ReadLeague(FileSystem& files, const std::string& base) {
   const fs::path plf = LeagueFileOf(base, ".plf");
   read.HasPlayoffFile = FileExists(files, plf);
   if (read.PlayoffsOn && read.HasPlayoffFile) {
+    auto seen = files.Inspect(plf);
+    if (!seen) return seen.TakeError();
     auto bytes = files.ReadAll(plf);
     if (!bytes) return bytes.TakeError();
     read.Playoff = DecodePlayoff(*bytes);
+    read.PlayoffData = std::move(*bytes);
+    read.PlayoffSeen = *seen;
   }
   if (const auto& bytes = read.Of(".tms")) {
     DecodeEach(*bytes, kTeamRecordLength, teamCount, DecodeTeam, *read.Teams);

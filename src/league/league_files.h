@@ -96,6 +96,9 @@ struct LeagueFiles {
   struct Content {
     std::string_view Extension;
     std::optional<league::Bytes> Data;  // none: the league has no such file
+    // The file as the file system showed it just before the read (size,
+    // times), so that a later change of it can be told.
+    FileInfo Seen;
   };
   LeagueRecord League;
   // Every copied file, in the order of kLeagueFiles.
@@ -108,6 +111,9 @@ struct LeagueFiles {
   PlayoffRecord Playoff{};
   bool PlayoffsOn = false;
   bool HasPlayoffFile = false;
+  // The playoff file's bytes and look when it was read (during the playoffs).
+  std::optional<Bytes> PlayoffData;
+  FileInfo PlayoffSeen;
 
   // The bytes of a copied file, or none when the league has no such file.
   const std::optional<league::Bytes>& Of(std::string_view extension) const;
