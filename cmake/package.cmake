@@ -18,6 +18,13 @@ of invented teams and players; the first start puts one in the user's folder.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt loads its platform plugin at run time, so no library dependency names it:
+# Debian 12 ships the X11 one (libqxcb.so) in libqt6gui6, and an install
+# without recommends must still start. Wayland's plugin and the desktop's own
+# file dialogs (through the portal, or GTK's) are welcome where they exist.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6gui6 (>= 6.4)")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-wayland, qt6-xdgdesktopportal-platformtheme | qt6-gtk-platformtheme")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -12,13 +12,17 @@ endif()
 
 set(problems "")
 foreach(f bin/rinkdesk bin/rinkdesk-sample-league share/applications/${APP_ID}.desktop
-          share/metainfo/${APP_ID}.metainfo.xml share/icons/hicolor/scalable/apps/${APP_ID}.svg)
+          share/metainfo/${APP_ID}.metainfo.xml share/icons/hicolor/scalable/apps/${APP_ID}.svg
+          share/doc/rinkdesk/manual.md share/doc/rinkdesk/docs/roster-window.png)
   if(NOT EXISTS ${prefix}/${f})
     string(APPEND problems "missing ${f}\n")
   endif()
 endforeach()
 if(NOT EXISTS ${prefix}/bin/${MARK})
   string(APPEND problems "the program's mark bin/${MARK} is not installed\n")
+endif()
+if(NOT EXISTS ${prefix}/bin/${MANUAL})
+  string(APPEND problems "the program looks for its manual at bin/${MANUAL}, which is not there\n")
 endif()
 
 foreach(size 16 22 24 32 48 64 128 256 512)

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "app/app_directory.h"
@@ -16,6 +17,7 @@
 #include "ui/qt/main_form.h"
 #include "ui/qt/qt_style.h"
 #include "ui/qt/qt_toolkit.h"
+#include "ui/qt/wake_running.h"
 #include "ui/qt/windows.h"
 #ifdef RINKDESK_HAVE_HISTORY
 #include "history/keeper.h"
@@ -71,8 +73,18 @@ int main(int argc, char** argv) {
 #endif
   const auto lock = app::FileInstanceLock(appDir->Folder / app::kLockFileName);
   toolkit.SetStartFolder(QString::fromStdString(appDir->Folder.string()));
+  toolkit.SetManualFile(QCoreApplication::applicationDirPath() + '/' +
+                        QStringLiteral(RINKDESK_MANUAL_MARK));
   ui::qt::RegisterWindows(toolkit, session);
   app::Main mainWindow(session, form, toolkit);
-  if (!mainWindow.StartUp(*lock, [&form] { form.ShowCentred(); })) return 0;
+  const QString wakeName = ui::qt::WakeSocketName(appDir->Folder);
+  std::unique_ptr<ui::qt::WakeListener> listener;
+  const auto show = [&] {
+    // This copy holds the lock: a later start knocks here instead of being refused.
+    listener =
+        std::make_unique<ui::qt::WakeListener>(wakeName, [&form] { ui::qt::BringForward(&form); });
+    form.ShowCentred();
+  };
+  if (!mainWindow.StartUp(*lock, show, [&] { return ui::qt::WakeRunningCopy(wakeName); })) return 0;
   return application.exec();
 }

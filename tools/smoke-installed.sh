@@ -4,7 +4,9 @@
 # (a fresh HOME) and checks that it makes the per-user folder, writes the
 # sample league there and opens it; starts it again and checks that it opens
 # the league named in the pointer file, by its window title, without writing
-# the sample again; then removes the package.
+# the sample again; then removes the package. The package is installed without
+# its recommends, and the second start is on X11 (Xvfb): what the package
+# depends on must be enough to start.
 set -euo pipefail
 deb=$(realpath "$1")
 app_id=io.github.rinkdesk.RinkDesk
@@ -13,7 +15,7 @@ sudo=""
 
 bash "$(dirname "$0")/install-deps.sh" xvfb xauth xdotool
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get install -y -q "$deb" >/dev/null
+$sudo apt-get install -y -q --no-install-recommends "$deb" >/dev/null
 
 home=$(mktemp -d)
 pid=""

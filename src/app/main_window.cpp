@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "app/my_team.h"
 #include "app/recent_leagues.h"
 #include "app/working_copies.h"
 #include "league/file_system.h"
@@ -118,10 +119,13 @@ Main::Main(Session& session, ui::Form& form, ui::Toolkit& toolkit)
   form.GetMenu(ctl::kMenuViewTeam).OnClick = [this] { ViewTeam(); };
   form.GetMenu(ctl::kMenuWhatsNew).OnClick = [this] { WhatsNew(); };
   since_.OnClick = [this] { WhatsNew(); };
+  form.GetMenu(ctl::kMenuMyTeam).OnClick = [this] { MyTeam(); };
   form.GetMenu(ctl::kMenuSetRoster).OnClick = [this] { SetGameRoster(); };
   form.GetMenu(ctl::kMenuSetLines).OnClick = [this] { SetLines(); };
   form.GetMenu(ctl::kMenuAbout).OnClick = [this] { About(); };
   form.GetMenu(ctl::kMenuRename).OnClick = [this] { RenameLeague(); };
+  form.GetMenu(ctl::kMenuSaveLeague).OnClick = [this] { SaveLeagueCommand(); };
+  form.GetMenu(ctl::kMenuHelpContents).OnClick = [this] { Help(); };
   for (int k = 0; k < kRecentLeagues; ++k)
     form.GetMenu(ui::ControlName(ctl::kMenuRecent, k)).OnClick = [this, k] { OpenRecent(k); };
   // Closing ends the program; a changed league is offered for saving first.
@@ -129,8 +133,10 @@ Main::Main(Session& session, ui::Form& form, ui::Toolkit& toolkit)
   form.OnQueryUnload = [this] { return QueryExit(); };
 }
 
-bool Main::StartUp(InstanceLock& lock, const std::function<void()>& showWindow) {
+bool Main::StartUp(InstanceLock& lock, const std::function<void()>& showWindow,
+                   const std::function<bool()>& wakeRunning) {
   if (!lock.Acquire()) {
+    if (wakeRunning && wakeRunning()) return false;
     toolkit_.MsgBox(
         "There's already a copy of Rink Desk running. To ensure no files will be corrupted, you "
         "cannot start a new instance.",
@@ -146,6 +152,7 @@ bool Main::StartUp(InstanceLock& lock, const std::function<void()>& showWindow) 
     ok = RunStartUp();
     // Once, whatever the start-up found: the File menu is not seen before.
     ShowRecent();
+    ShowModified();
   } catch (const std::exception&) {
     ok = false;
   }
@@ -199,6 +206,7 @@ bool Main::RunStartUp() {
     return true;
   }
   RefreshAfterLoad();
+  if (RestoreTeams(session_)) ShowCurrentTeam();
   return true;
 }
 
@@ -252,6 +260,7 @@ Main::SaveOutcome Main::SaveLeague() {
     if (answer == ui::Answer::No) return SaveOutcome::NotSaved;
   }
   const league::Status saved = session_.SaveLg(*changed);
+  ShowModified();
   if (!saved) return reportFailure(saved);
   NoticeChanges();
   return SaveOutcome::Saved;
@@ -263,6 +272,9 @@ void Main::LoadCommand() {
   options.Title = kLoadTitle;
   options.Filter = kLeagueFilter;
   options.FilterIndex = 2;
+  // The loaded league's folder: the next league is most likely beside it.
+  if (session_.LeagueLoaded)
+    options.Folder = std::filesystem::path(session_.LeagueBase).parent_path().string();
   const std::string path = toolkit_.ShowOpen(options);
   if (path.empty()) return;
 
@@ -291,6 +303,7 @@ void Main::LoadLeague(const std::string& base) {
   if (loaded) {
     ShowRecent();
     RefreshAfterLoad();
+    if (RestoreTeams(session_)) ShowCurrentTeam();
     return;
   }
   if (session_.LeagueLoaded) {
@@ -365,6 +378,7 @@ void Main::RefreshAfterLoad() {
   filesChanged_.SetCaption("");
   ShowLabels();
   session_.LeagueChanged = false;
+  ShowModified();
   ShowCurrentTeam();
   RecordHistory();
 }
@@ -386,6 +400,13 @@ void Main::ShowNoLeague() {
   currentTeam_.SetCaption("");
   filesChanged_.SetCaption("");
   form_.SetCaption(kAppTitle);
+  ShowModified();
+}
+
+void Main::ShowModified() {
+  const bool changed = session_.LeagueLoaded && session_.LeagueChanged;
+  form_.SetModified(changed);
+  form_.GetMenu(ctl::kMenuSaveLeague).SetEnabled(changed);
 }
 
 void Main::DivisionClick(int conference) {
@@ -406,8 +427,14 @@ void Main::TeamClick(int conference) {
   const auto& teams = *teams_[conference];
   const int index = teams.ListIndex();
   // A click that left no entry selected changes no team: its entry is selected again.
-  if (index >= 0) session_.CurrentTeam = teams.ItemData(index);
+  bool changed = false;
+  if (index >= 0) {
+    const int team = teams.ItemData(index);
+    changed = team != session_.CurrentTeam;
+    session_.CurrentTeam = team;
+  }
   ShowCurrentTeam();
+  if (changed) RememberTeams(session_);
 }
 
 void Main::ShowCurrentTeam() {
@@ -425,9 +452,11 @@ void Main::ShowCurrentTeam() {
     currentTeam_.SetCaption("No current team");
   } else {
     const auto& team = session_.Teams[session_.CurrentTeam];
-    currentTeam_.SetCaption("Current team: " +
-                            league::ToScreen(league::Condense(team.TeamName.Raw())));
+    currentTeam_.SetCaption(
+        "Current team: " + league::ToScreen(league::Condense(team.TeamName.Raw())) +
+        (session_.MyTeam == session_.CurrentTeam ? " (your team)" : ""));
   }
+  form_.GetMenu(ctl::kMenuMyTeam).SetChecked(chosen && session_.MyTeam == session_.CurrentTeam);
 }
 
 bool Main::TeamChosen() const {
@@ -446,7 +475,17 @@ bool Main::LoadCurrentTeam(const std::string& title) {
 }
 
 void Main::ViewTeam() {
-  if (TeamChosen()) toolkit_.ShowModal(ui::WindowId::TeamView);
+  if (!TeamChosen()) return;
+  // The team view opens the editors in turn, which may change the league.
+  toolkit_.ShowModal(ui::WindowId::TeamView);
+  ShowModified();
+}
+
+void Main::MyTeam() {
+  if (!TeamChosen()) return;
+  session_.MyTeam = session_.MyTeam == session_.CurrentTeam ? -1 : session_.CurrentTeam;
+  ShowCurrentTeam();
+  RememberTeams(session_);
 }
 
 bool Main::NoticeChanges() {
@@ -490,18 +529,30 @@ void Main::OfferReload(const std::string& title) {
 void Main::SetGameRoster() {
   if (!TeamChosen()) return;
   OfferReload("Set Game Roster");
-  if (!TeamChosen() || !LoadCurrentTeam("Set Game Roster")) return;
+  if (!TeamChosen() || !MayEditCurrentTeam(session_, toolkit_, "Set Game Roster") ||
+      !LoadCurrentTeam("Set Game Roster"))
+    return;
   toolkit_.ShowModal(ui::WindowId::Roster, 1);  // 1: renumber slot 0 first
+  ShowModified();
 }
 
 void Main::SetLines() {
   if (!TeamChosen()) return;
   OfferReload("Set Lines");
-  if (!TeamChosen() || !LoadCurrentTeam("Set Lines")) return;
+  if (!TeamChosen() || !MayEditCurrentTeam(session_, toolkit_, "Set Lines") ||
+      !LoadCurrentTeam("Set Lines"))
+    return;
   toolkit_.ShowModal(ui::WindowId::Lines);
+  ShowModified();
 }
 
 void Main::About() { toolkit_.ShowModal(ui::WindowId::About); }
+
+void Main::SaveLeagueCommand() {
+  if (session_.LeagueLoaded && session_.LeagueChanged) SaveLeague();
+}
+
+void Main::Help() { toolkit_.ShowHelp(); }
 
 void Main::Exit() {
   if (QueryExit()) form_.Close();
@@ -526,6 +577,7 @@ void Main::RenameLeague() {
   league::SetLeagueName(session_.League, league::FromScreen(answer));
   leagueName_.SetCaption(league::Show(session_.League.LeagueName));
   session_.LeagueChanged = true;
+  ShowModified();
 }
 
 }  // namespace app

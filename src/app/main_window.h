@@ -33,8 +33,11 @@ class Main {
   // Start-up. False when the program must end at once (another copy runs);
   // every other outcome leaves the window open, with or without a league.
   // `showWindow` runs once the instance check has passed, so that the messages
-  // of the later steps stand over the window.
-  bool StartUp(InstanceLock& lock, const std::function<void()>& showWindow = {});
+  // of the later steps stand over the window. When another copy runs,
+  // `wakeRunning` asks it to bring its window forward; only when that fails is
+  // the refusal shown.
+  bool StartUp(InstanceLock& lock, const std::function<void()>& showWindow = {},
+               const std::function<bool()>& wakeRunning = {});
 
   // File, Load: the save question, the open dialog, then LoadLg.
   void LoadCommand();
@@ -55,11 +58,19 @@ class Main {
 
   // The menu commands.
   void ViewTeam();
+  // Manager, My Team: the current team becomes the GM's own; on his own team it
+  // lifts the mark.
+  void MyTeam();
   void SetGameRoster();
   void SetLines();
   void About();
   // Manager, What's New (or a click on the line under the status line).
   void WhatsNew();
+  // File, Save League: writes a changed league back through SaveLeague, as
+  // Load's and Exit's Yes do.
+  void SaveLeagueCommand();
+  // Help, Rink Desk Help.
+  void Help();
   // File, Exit: asks to save a changed league first, then closes the window.
   void Exit();
   // The save question before the program ends (Exit or the close box). False
@@ -89,6 +100,8 @@ class Main {
   // entry selected, and the status line naming CurrentTeam.
   void ShowCurrentTeam();
   void ShowNoLeague();
+  // The title's mark of unsaved changes and File, Save League follow LeagueChanged.
+  void ShowModified();
   void ShowLabels();
   // A team command has a team to work on.
   bool TeamChosen() const;

@@ -32,15 +32,22 @@ inline constexpr std::string_view kMenuFile = "mnuFile";
 inline constexpr std::string_view kMenuManager = "mnuManager";
 inline constexpr std::string_view kMenuCoach = "mnuCoach";
 inline constexpr std::string_view kMenuInfo = "mnuInfo";
+inline constexpr std::string_view kMenuHelp = "mnuHelp";
 // Their items.
 inline constexpr std::string_view kMenuLoad = "mnuLoad";
 inline constexpr std::string_view kMenuReload = "mnuReload";  // File, Reload League
 inline constexpr std::string_view kMenuExit = "mnuExit";
 inline constexpr std::string_view kMenuViewTeam = "mnuViewTeam";
 inline constexpr std::string_view kMenuWhatsNew = "mnuWhatsNew";  // hidden without a history
+// Manager, My Team: marks the current team as the GM's own, or lifts the mark.
+inline constexpr std::string_view kMenuMyTeam = "mnuMyTeam";
 inline constexpr std::string_view kMenuSetRoster = "mnuSetRoster";
 inline constexpr std::string_view kMenuSetLines = "mnuSetLines";
 inline constexpr std::string_view kMenuAbout = "mnuAbout";
+// File, Save League: writes the league back without loading another.
+inline constexpr std::string_view kMenuSaveLeague = "mnuSaveLeague";
+// Help, Rink Desk Help: the user's manual.
+inline constexpr std::string_view kMenuHelpContents = "mnuHelpContents";
 // File, Rename League: the same as a double-click on the league's name.
 inline constexpr std::string_view kMenuRename = "mnuRename";
 // File's list of the leagues loaded last: mnuRecent(0) to mnuRecent(4).
@@ -86,11 +93,15 @@ inline constexpr auto kControls =
                          {kMenuManager, Menu},
                          {kMenuCoach, Menu},
                          {kMenuInfo, Menu},
+                         {kMenuHelp, Menu},
+                         {kMenuSaveLeague, Menu},
+                         {kMenuHelpContents, Menu},
                          {kMenuLoad, Menu},
                          {kMenuReload, Menu},
                          {kMenuExit, Menu},
                          {kMenuViewTeam, Menu},
                          {kMenuWhatsNew, Menu},
+                         {kMenuMyTeam, Menu},
                          {kMenuSetRoster, Menu},
                          {kMenuSetLines, Menu},
                          {kMenuAbout, Menu},

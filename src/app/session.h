@@ -100,6 +100,8 @@ class Session {
   LeagueFingerprints Fingerprints;
   std::array<TeamSlot, 2> TeamSlots{};
   int CurrentTeam = 0;
+  // The team the GM marked as his own (Manager, My Team); -1: none.
+  int MyTeam = -1;
   int CurrentPlayer = 0;
   // The condition below which the editors mark a player as tired (Check Lines,
   // the CON columns); the GM changes it in the lines editor for this session.

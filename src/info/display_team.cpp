@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/my_team.h"
 #include "app/working_copies.h"
 #include "info/display_team_controls.h"
 #include "info/team_finances.h"
@@ -65,8 +66,12 @@ DisplayTeam::DisplayTeam(app::Session& session, ui::Form& form, ui::Toolkit& too
   coach.OnClick = [] {};  // coach attributes belong to the league administration
 
   form_.GetButton(ctl::kCloseButton).OnClick = [this] { form_.Close(); };
-  form_.GetButton(ctl::kLinesButton).OnClick = [this] { toolkit_.ShowModal(ui::WindowId::Lines); };
+  form_.GetButton(ctl::kLinesButton).OnClick = [this] {
+    if (app::MayEditCurrentTeam(session_, toolkit_, "Set Lines"))
+      toolkit_.ShowModal(ui::WindowId::Lines);
+  };
   form_.GetButton(ctl::kRosterButton).OnClick = [this] {
+    if (!app::MayEditCurrentTeam(session_, toolkit_, "Set Game Roster")) return;
     // Slot 0 is the team on show; the editor takes it as it is, not renumbered.
     toolkit_.ShowModal(ui::WindowId::Roster, 0);
     ShowTeamInfo();

@@ -1,6 +1,7 @@
 #include "lines/lines_window.h"
 
 #include "app/player_panel.h"
+#include "league/line_places.h"
 #include "league/text.h"
 #include "lines/auto_lines.h"
 #include "lines/line_grid.h"
@@ -208,6 +209,8 @@ void Lines::Load() {
   const auto& team = session_.Teams[session_.CurrentTeam];
   title_.SetCaption("Lines for " + league::Show(team.TeamName));
   grid_ = team.Lines;
+  opening_ = grid_;
+  imported_ = false;
 
   AddPlayers();
   if (list_.RowCount() > 0) list_.SetCurrentRow(0);  // as a click on it
@@ -354,6 +357,14 @@ void Lines::ShowAtAGlance() {
     cell.SetColor(out ? kOutOfPosition : ui::kWhite);
     mark.SetCaption(out ? Trimmed(league::PositionCode(Player(p).Position)) : "");
     mark.SetColor(kOutOfPosition);
+    // A screen reader names the place by its unit and position, then its player.
+    std::string spoken;
+    if (used) {
+      const bool held = HoldsPlayer(p) && !Player(p).IsEmpty();
+      spoken = league::UnitName(row) + ", " + league::PlaceName(row, column) + ", " +
+               (held ? league::ToScreen(league::Condense(Player(p).PlayerName.Raw())) : "empty");
+    }
+    cell.SetAccessibleName(spoken);
   }
 
   // The list says how many places each player holds.
@@ -628,8 +639,10 @@ void Lines::RedoClick() {
 }
 
 void Lines::GridReplaced() {
-  // Still a change against what the team holds: Exit asks whether to keep it.
-  linesChanged_ = true;
+  // Exit asks whether to keep a grid that differs from what the team holds;
+  // back where the window opened there is nothing to keep, unless a lines file
+  // also changed the roster choices.
+  linesChanged_ = imported_ || !(grid_ == opening_);
   DisplayLines();
   RefreshAssignments();
   if (averagesRow_ >= 0) ShowLineAverages(averagesRow_);
@@ -678,6 +691,7 @@ void Lines::LoadLinesClick() {
   DisplayLines();
   ShowAtAGlance();
   linesChanged_ = true;
+  imported_ = true;
 }
 
 void Lines::SaveLinesClick() {

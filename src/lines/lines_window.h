@@ -131,6 +131,8 @@ class Lines {
   std::array<std::string, league::kRosterPlaces> assignmentText_{};
   View view_ = View::Even;
   bool linesChanged_ = false;  // the grid was edited
+  league::LineGrid opening_{};  // the grid the window opened with
+  bool imported_ = false;       // a lines file changed the roster choices too
   std::vector<int> released_;  // players released on the card opened from here
   ui::Table& checkList_;
   ui::Label& checkCaption_;

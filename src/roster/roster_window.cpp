@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/player_panel.h"
+#include "league/line_places.h"
 #include "league/text.h"
 #include "ratings/ratings.h"
 #include "roster/auto_roster.h"
@@ -303,7 +304,7 @@ void Roster::Exit() {
 bool Roster::Leave() {
   if (rosterChanged_) {
     // Keeping is the safe answer; Cancel goes back to the lists untouched.
-    const ui::Answer keep = toolkit_.MsgBox("Keep Roster Changes?", "Keep Changes", ui::Icon::None,
+    const ui::Answer keep = toolkit_.MsgBox(KeepQuestion(), "Keep Changes", ui::Icon::None,
                                             ui::Buttons::YesNoCancel, ui::Answer::Yes);
     if (keep == ui::Answer::Cancel) return false;
     if (keep == ui::Answer::Yes) {
@@ -323,6 +324,36 @@ bool Roster::Leave() {
   }
   rosterChanged_ = false;
   return true;
+}
+
+std::string Roster::KeepQuestion() const {
+  std::string question = "Keep Roster Changes?";
+  if (!counts_.RosterComplete) {
+    question += "\n\n" + std::to_string(counts_.DressedCount) + " of " +
+                std::to_string(kDressedPlayers) + " dressed (roster not complete)";
+  }
+  // The places CleanLineGrid will empty: those of players who will not be dressed.
+  const auto& places = session_.TeamSlots[0].Places;
+  const auto& lines = session_.Teams[session_.CurrentTeam].Lines;
+  std::vector<std::string> emptied;
+  for (int row = 0; row < league::LineGrid::kRows; ++row) {
+    for (int column = 0; column < league::LineGrid::kColumns; ++column) {
+      const int p = lines.At(row, column);
+      if (p >= league::kRosterPlaces || league::PlaceName(row, column).empty()) continue;
+      if (work_.WorkStatus[p] >= league::kFitDressed && !league::IsSet(places[p].Released))
+        continue;
+      emptied.push_back(league::UnitName(row) + ", " + league::PlaceName(row, column) + ": " +
+                        league::ToScreen(league::Condense(places[p].PlayerName.Raw())));
+    }
+  }
+  constexpr std::size_t kShown = 8;  // the question stays on the screen
+  if (!emptied.empty()) {
+    question += "\n\nThese places in the lines will be emptied:";
+    for (std::size_t k = 0; k < emptied.size() && k < kShown; ++k) question += "\n" + emptied[k];
+    if (emptied.size() > kShown)
+      question += "\nand " + std::to_string(emptied.size() - kShown) + " more";
+  }
+  return question;
 }
 
 void Roster::CommitFailed(const std::string& reason) {

@@ -87,6 +87,9 @@ class Roster {
   void NameEnter();
   void CommitFailed(const std::string& reason);
   void CleanLineGrid();
+  // "Keep Roster Changes?", then what keeping will do: an incomplete roster
+  // committed, the places in the lines of players no longer dressed emptied.
+  std::string KeepQuestion() const;
 
   Snapshot Take() const;
   void Restore(const Snapshot& snapshot);

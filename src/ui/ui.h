@@ -65,6 +65,9 @@ class Label : public Control {
   // A label that takes part in drag and drop can be dragged onto another such
   // label of its window, and takes rows dragged from a table of its window.
   virtual void SetDragDrop(bool on) = 0;
+  // What a screen reader says for the label, where its caption alone does not
+  // say enough (a place on the lines); empty: the caption.
+  virtual void SetAccessibleName(const std::string& name) { (void)name; }
   Handler OnClick;  // also Enter or Space while it has the focus
   Handler OnDblClick;
   std::function<void(int key)> OnKeyDown;  // kKeyLeft .. kKeyDown, kKeyDelete
@@ -137,6 +140,8 @@ class MenuItem {
   virtual void SetEnabled(bool enabled) = 0;
   virtual bool Enabled() const = 0;
   virtual void SetToolTip(const std::string& tip) = 0;
+  // A check mark beside the caption (an item that turns something on or off).
+  virtual void SetChecked(bool checked) { (void)checked; }
   Handler OnClick;
 };
 
@@ -156,6 +161,9 @@ class Form {
   virtual Toggle& GetOption(std::string_view name, int index = -1) = 0;
   virtual MenuItem& GetMenu(std::string_view name) = 0;
   virtual Table& GetTable(std::string_view name, int index = -1) = 0;
+  // The title's mark of unsaved changes, as the desktop shows it; a window
+  // without one ignores it.
+  virtual void SetModified(bool modified) { (void)modified; }
   Handler OnUnload;    // the window is closing, by Close() or by its close box
   Handler OnActivate;  // the window became the active one again (the user came back to it)
   // The user asks to close the window with its close box (or Escape in a
@@ -168,6 +176,7 @@ struct FileDialogOptions {
   std::string Filter;    // "All Files|*.*|League Files|*.tms"
   int FilterIndex = 1;   // 1-based, preselected
   std::string FileName;  // proposed
+  std::string Folder;    // where the dialog starts; empty: the toolkit's own choice
 };
 
 enum class WindowId { TeamView, Roster, Lines, PlayerInfo, About, WhatsNew };
@@ -192,6 +201,8 @@ class Toolkit {
   // Opens a window modally and returns when it has closed. For WindowId::Roster,
   // `argument` 1 asks for slot 0 to be renumbered first (the main window's command).
   virtual void ShowModal(WindowId window, int argument = 0) = 0;
+  // The user's manual, in a window of its own beside the main window (not modal).
+  virtual void ShowHelp() {}
 };
 
 // Where a new entry goes in a sorted list: after every entry whose text sorts

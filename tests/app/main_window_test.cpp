@@ -13,6 +13,7 @@
 
 #include "app/instance_lock.h"
 #include "app/main_window_controls.h"
+#include "app/my_team.h"
 #include "app/session.h"
 #include "app/working_copies.h"
 #include "league/codecs.h"
@@ -104,6 +105,33 @@ TEST_F(MainWindowTest, SecondCopyIsRefusedBeforeAnythingElse) {
   EXPECT_EQ(shown, 0);
   EXPECT_FALSE(session.LeagueLoaded);
   EXPECT_FALSE(fs::exists(App("swp.t")));
+}
+
+// A second start knocks at the running copy first; the refusal is shown only
+// when nobody answers.
+TEST_F(MainWindowTest, SecondCopyWakesTheRunningOneOrIsRefused) {
+  WriteLeague(App("Sample"));
+  for (const bool answered : {true, false}) {
+    SCOPED_TRACE(answered);
+    toolkit.messages.clear();
+    int knocks = 0;
+    FakeLock lock(false);
+    EXPECT_FALSE(main.StartUp(
+        lock, [this] { ++shown; },
+        [&] {
+          ++knocks;
+          return answered;
+        }));
+    EXPECT_EQ(knocks, 1);
+    EXPECT_EQ(toolkit.messages.size(), answered ? 0u : 1u);
+    EXPECT_EQ(shown, 0);
+    EXPECT_FALSE(session.LeagueLoaded);
+  }
+  // The copy that holds the lock knocks nowhere.
+  FakeLock free(true);
+  int knocks = 0;
+  EXPECT_TRUE(main.StartUp(free, {}, [&] { return ++knocks > 0; }));
+  EXPECT_EQ(knocks, 0);
 }
 
 TEST_F(MainWindowTest, PointerFileLeagueLoadsWithoutAWord) {
@@ -645,6 +673,227 @@ TEST_F(MainLoadedTest, LeagueThatCannotBeLoadedIsReportedAndThePreviousOneStays)
   EXPECT_EQ(form.caption, App("First").string());
 }
 
+// File, Save League writes the league back without a question, and the title's
+// mark of unsaved changes and the item itself follow the league's changes,
+// whoever makes them: the rename, an editor kept, a save, a load.
+TEST_F(MainLoadedTest, SaveLeagueWritesTheChangesAndTheTitleMarkFollows) {
+  auto& save = form.GetMenu(ctl::kMenuSaveLeague);
+  EXPECT_FALSE(form.modified);
+  EXPECT_FALSE(save.enabled);
+
+  Rename("Saved By Ctrl S");
+  EXPECT_TRUE(form.modified);
+  EXPECT_TRUE(save.enabled);
+  toolkit.messages.clear();
+  save.Click();
+  EXPECT_TRUE(toolkit.messages.empty());
+  EXPECT_EQ(StoredLeagueName(App("First.lge")), "Saved By Ctrl S          ");
+  EXPECT_FALSE(session.LeagueChanged);
+  EXPECT_FALSE(form.modified);
+  EXPECT_FALSE(save.enabled);
+  EXPECT_EQ(form.caption, App("First").string());  // the mark is the desktop's, not the caption's
+
+  // An editor that keeps its changes marks the league changed behind the window's back.
+  toolkit.onShowModal = [this](WindowId, int) { session.LeagueChanged = true; };
+  for (const auto command :
+       {&app::Main::SetLines, &app::Main::SetGameRoster, &app::Main::ViewTeam}) {
+    session.LeagueChanged = false;
+    main.RefreshAfterLoad();
+    ASSERT_FALSE(form.modified);
+    (main.*command)();
+    EXPECT_TRUE(form.modified);
+    EXPECT_TRUE(save.enabled);
+  }
+  // Loading another league (No: without saving this one) starts unmarked.
+  toolkit.answers = {ui::Answer::No};
+  toolkit.openFiles = {(dir.Path() / "other" / "Second.tms").string()};
+  main.LoadCommand();
+  ASSERT_EQ(session.LeagueBase, (dir.Path() / "other" / "Second").string());
+  EXPECT_FALSE(form.modified);
+  EXPECT_FALSE(save.enabled);
+}
+
+// The open dialog starts in the loaded league's folder, where the next league
+// most likely is, not in the program's own (hidden) folder.
+TEST_F(MainLoadedTest, LoadStartsInTheLeaguesFolder) {
+  toolkit.openFiles = {(dir.Path() / "other" / "Second.tms").string()};
+  main.LoadCommand();
+  main.LoadCommand();  // cancelled
+  ASSERT_EQ(toolkit.openDialogs.size(), 2u);
+  EXPECT_EQ(toolkit.openDialogs[0].Folder, dir.Path().string());
+  EXPECT_EQ(toolkit.openDialogs[1].Folder, (dir.Path() / "other").string());
+}
+
+TEST_F(MainLoadedTest, HelpOpensTheManual) {
+  form.GetMenu(ctl::kMenuHelpContents).Click();
+  EXPECT_EQ(toolkit.helpShown, 1);
+  EXPECT_TRUE(toolkit.modals.empty());
+}
+
+// ---- the GM's own team ------------------------------------------------------------
+
+// Another team than CurrentTeam, by clicking its entry; its index.
+int ClickAnotherTeam(test::FakeForm& form, const app::Session& session) {
+  for (int c = 0; c < 2; ++c) {
+    auto& list = form.GetList(ctl::kTeams, c);
+    for (int e = 0; e < list.Count(); ++e) {
+      if (list.ItemData(e) == session.CurrentTeam) continue;
+      list.SetListIndex(e);
+      return list.ItemData(e);
+    }
+  }
+  ADD_FAILURE() << "no other team listed";
+  return -1;
+}
+
+// The program started again on the same application directory.
+struct Restarted {
+  explicit Restarted(const fs::path& appDir) : session(appDir), main(session, form, toolkit) {
+    FakeLock lock(true);
+    EXPECT_TRUE(main.StartUp(lock));
+  }
+  test::FakeForm form{ctl::kControls};
+  test::FakeToolkit toolkit;
+  app::Session session;
+  app::Main main;
+};
+
+TEST_F(MainLoadedTest, EachLeagueReopensWithTheTeamMadeCurrentLast) {
+  const int firstDefault = session.CurrentTeam;
+  const int firstChosen = ClickAnotherTeam(form, session);
+  ASSERT_NE(firstChosen, firstDefault);
+
+  toolkit.openFiles = {(dir.Path() / "other" / "Second.tms").string()};
+  main.LoadCommand();
+  ASSERT_EQ(session.LeagueBase, (dir.Path() / "other" / "Second").string());
+  const int secondChosen = ClickAnotherTeam(form, session);
+
+  {
+    Restarted again(dir.Path());  // opens Second, loaded last
+    EXPECT_EQ(again.session.CurrentTeam, secondChosen);
+    EXPECT_EQ(
+        again.form.GetLabel(ctl::kCurrentTeam).caption,
+        "Current team: " + league::Condense(again.session.Teams[secondChosen].TeamName.Raw()));
+    again.toolkit.openFiles = {App("First.lge").string()};
+    again.main.LoadCommand();
+    EXPECT_EQ(again.session.CurrentTeam, firstChosen);
+    // Its entry is the one selected.
+    int selected = -1;
+    for (int c = 0; c < 2; ++c) {
+      auto& list = again.form.GetList(ctl::kTeams, c);
+      if (list.ListIndex() >= 0) selected = list.ItemData(list.ListIndex());
+    }
+    EXPECT_EQ(selected, firstChosen);
+  }
+  // Kept beside the pointer file, not in it.
+  EXPECT_TRUE(fs::exists(App(app::kTeamsFile)));
+  EXPECT_EQ(ReadFile(App("orb.def")).find('\t'), std::string::npos);
+}
+
+TEST_F(MainLoadedTest, MyTeamIsMarkedAndEditingAnotherTeamAsksFirst) {
+  auto& myTeam = form.GetMenu(ctl::kMenuMyTeam);
+  const int mine = session.CurrentTeam;
+  const std::string mineName = league::Condense(session.Teams[mine].TeamName.Raw());
+  // Without a mark nothing is asked.
+  const int other = ClickAnotherTeam(form, session);
+  const std::string otherName = league::Condense(session.Teams[other].TeamName.Raw());
+  main.SetGameRoster();
+  EXPECT_TRUE(toolkit.messages.empty());
+
+  for (int c = 0; c < 2; ++c) {
+    auto& list = Teams(c);
+    for (int e = 0; e < list.Count(); ++e)
+      if (list.ItemData(e) == mine) list.SetListIndex(e);
+  }
+  myTeam.Click();
+  EXPECT_EQ(session.MyTeam, mine);
+  EXPECT_TRUE(myTeam.checked);
+  EXPECT_EQ(form.GetLabel(ctl::kCurrentTeam).caption, "Current team: " + mineName + " (your team)");
+  toolkit.modals.clear();
+  main.SetLines();  // his own team: no question
+  EXPECT_TRUE(toolkit.messages.empty());
+  EXPECT_EQ(toolkit.modals.size(), 1u);
+
+  for (int c = 0; c < 2; ++c) {
+    auto& list = Teams(c);
+    for (int e = 0; e < list.Count(); ++e)
+      if (list.ItemData(e) == other) list.SetListIndex(e);
+  }
+  EXPECT_FALSE(myTeam.checked);
+  EXPECT_EQ(form.GetLabel(ctl::kCurrentTeam).caption, "Current team: " + otherName);
+  const struct {
+    void (app::Main::*command)();
+    const char* title;
+    ui::Answer answer;
+    bool opened;
+  } cases[] = {{&app::Main::SetGameRoster, "Set Game Roster", ui::Answer::No, false},
+               {&app::Main::SetLines, "Set Lines", ui::Answer::No, false},
+               {&app::Main::SetLines, "Set Lines", ui::Answer::Yes, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    toolkit.messages.clear();
+    toolkit.modals.clear();
+    toolkit.answers = {c.answer};
+    (main.*c.command)();
+    ASSERT_EQ(toolkit.messages.size(), 1u);
+    const auto& m = toolkit.messages[0];
+    EXPECT_EQ(m.text, otherName + " is not your team (" + mineName + " is). Edit it all the same?");
+    EXPECT_EQ(m.title, c.title);
+    EXPECT_EQ(m.icon, ui::Icon::Question);
+    EXPECT_EQ(m.buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(m.defaultButton, ui::Answer::No);
+    EXPECT_EQ(toolkit.modals.size(), c.opened ? 1u : 0u);
+  }
+
+  // The mark is remembered with the league; My Team on another team moves it.
+  {
+    Restarted again(dir.Path());
+    EXPECT_EQ(again.session.MyTeam, mine);
+    EXPECT_EQ(again.session.CurrentTeam, other);
+  }
+  myTeam.Click();
+  EXPECT_EQ(session.MyTeam, other);
+  myTeam.Click();  // on his own team: the mark is lifted
+  EXPECT_EQ(session.MyTeam, -1);
+  EXPECT_FALSE(myTeam.checked);
+  Restarted again(dir.Path());
+  EXPECT_EQ(again.session.MyTeam, -1);
+}
+
+TEST(TeamMemory, ReadsWhatItWritesAndSkipsDamagedLines) {
+  const app::TeamMemory memory = {{"/leagues/A", {3, -1}},
+                                  {"C:\\GM\\B, with comma\tand tab", {0, 7}}};
+  EXPECT_EQ(app::ParseTeamMemory(app::FormatTeamMemory(memory)), memory);
+  const struct {
+    const char* contents;
+    app::TeamMemory expected;
+  } cases[] = {
+      {"3\t-1\t/a\n", {{"/a", {3, -1}}}},
+      {"3\t-1\t/a", {{"/a", {3, -1}}}},
+      {"x\t1\t/a\r\n2\t1\t/b\r\n", {{"/b", {2, 1}}}},
+      {"2\t1\t\r\n2\t/c\r\n\r\n4\t4\t/d\r\n", {{"/d", {4, 4}}}},
+      {"1\t1\t/e\r\n5\t-1\t/e\r\n", {{"/e", {5, -1}}}},  // the later line wins
+  };
+  for (const auto& c : cases) EXPECT_EQ(app::ParseTeamMemory(c.contents), c.expected) << c.contents;
+}
+
+TEST(TeamMemory, ATeamTheLeagueNoLongerHasIsNotRestored) {
+  test::TempDir dir;
+  app::Session session(dir.Path());
+  session.LeagueLoaded = true;
+  session.LeagueBase = "/x/League";
+  session.League.TeamCount = 4;
+  session.CurrentTeam = 2;
+  WriteFile(dir.Path() / app::kTeamsFile, "9\t7\t/x/League\r\n");
+  EXPECT_TRUE(app::RestoreTeams(session));
+  EXPECT_EQ(session.CurrentTeam, 2);
+  EXPECT_EQ(session.MyTeam, -1);
+  WriteFile(dir.Path() / app::kTeamsFile, "3\t1\t/x/League\r\n");
+  EXPECT_TRUE(app::RestoreTeams(session));
+  EXPECT_EQ(session.CurrentTeam, 3);
+  EXPECT_EQ(session.MyTeam, 1);
+}
+
 // A save or load that fails on the disk, through a file system that breaks on demand.
 class MainFailingDiskTest : public ::testing::Test {
  protected:
@@ -700,6 +949,20 @@ TEST_F(MainFailingDiskTest, AFailedSaveOnExitNamesTheFileAndStaysOpen) {
   EXPECT_FALSE(form.closed);
   EXPECT_TRUE(session.LeagueChanged);
   EXPECT_EQ(session.League.LeagueName.Raw(), "Precious Changes         ");
+}
+
+TEST_F(MainFailingDiskTest, AFailedSaveLeagueKeepsTheChangesMarked) {
+  toolkit.inputs = {"Precious Changes"};
+  main.RenameLeague();
+  files.FailFrom(1);
+  form.GetMenu(ctl::kMenuSaveLeague).Click();
+  files.Reset(0);
+  ASSERT_EQ(toolkit.messages.size(), 1u);
+  EXPECT_EQ(toolkit.messages[0].title, "Save League");
+  EXPECT_EQ(toolkit.messages[0].text.rfind("The league could not be saved.\n\n", 0), 0u);
+  EXPECT_TRUE(session.LeagueChanged);
+  EXPECT_TRUE(form.modified);
+  EXPECT_TRUE(form.GetMenu(ctl::kMenuSaveLeague).enabled);
 }
 
 TEST_F(MainFailingDiskTest, LoadFailingPartWayShowsNoLeague) {

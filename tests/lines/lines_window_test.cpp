@@ -931,6 +931,43 @@ TEST_F(LinesWindowTest, UndoAndRedoPlacementsEmptiesAndAuto) {
   EXPECT_EQ(toolkit.Texts().back(), "Keep Line Changes?");
 }
 
+// Undo back to the lines the window opened with leaves nothing to keep: Exit
+// asks nothing, and the close box says nothing either.
+TEST_F(LinesWindowTest, UndoBackToTheOpeningLinesAsksNothing) {
+  StandardRoster();
+  TeamLines().At(0, 0) = 0;
+  Open();
+  Select(5);
+  Cell(1).Click();
+  Cell(0).KeyDown(ui::kKeyDelete);
+  EXPECT_TRUE(window->LinesChanged());
+  form->GetButton(ctl::kUndo).Click();
+  EXPECT_TRUE(window->LinesChanged());  // the placement is still there
+  form->GetButton(ctl::kUndo).Click();
+  EXPECT_FALSE(window->LinesChanged());
+  form->GetButton(ctl::kRedo).Click();
+  EXPECT_TRUE(window->LinesChanged());
+  form->GetButton(ctl::kUndo).Click();
+  const auto before = toolkit.messages.size();
+  form->GetButton(ctl::kExit).Click();
+  EXPECT_EQ(toolkit.messages.size(), before);
+  EXPECT_TRUE(form->closed);
+}
+
+// A screen reader names each place by its unit, its position and its player.
+TEST_F(LinesWindowTest, PlacesAreNamedByUnitPlaceAndPlayer) {
+  StandardRoster();
+  TeamLines().At(0, 1) = 4;
+  Open();
+  EXPECT_EQ(Cell(1).accessibleName,
+            "Even Strength Line 1, LW, " + league::Condense(Place(4).PlayerName.Raw()));
+  EXPECT_EQ(Cell(2).accessibleName, "Even Strength Line 1, RW, empty");
+  EXPECT_EQ(Cell(21).accessibleName, "Goalie and Extra Skaters, Extra Skater 1, empty");
+  form->GetOption(ctl::kPowerPlay).Click();
+  EXPECT_EQ(Cell(11).accessibleName, "PP Line 1 (4 on 3), W, empty");
+  EXPECT_EQ(Cell(14).accessibleName, "");  // a place the unit does not use
+}
+
 }  // namespace
 
 // ---- Check Lines ----

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -193,7 +194,8 @@ TEST_F(QtDisplayTeamTest, TheRosterEditorsCommitShowsOnReturn) {
   ASSERT_GE(toolkit.dialogs.size(), 2u);
   EXPECT_EQ(toolkit.dialogs[0], "DisplayTeam");
   EXPECT_EQ(toolkit.dialogs[1], "Roster");
-  EXPECT_TRUE(messages.contains("Keep Roster Changes?")) << messages.join("; ").toStdString();
+  EXPECT_FALSE(messages.filter(QRegularExpression("^Keep Roster Changes\\?")).isEmpty())
+      << messages.join("; ").toStdString();
   // Opening the editor also moves injured farm players up (kept with the roster),
   // so the pro count is checked against the committed roster itself.
   EXPECT_EQ(after.farm.toInt(), before.farm.toInt() + 1);

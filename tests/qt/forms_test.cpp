@@ -225,7 +225,8 @@ QStringList Faults(const QWidget& window) {
     if (auto* label = qobject_cast<QLabel*>(widget)) {
       if (!label->pixmap().isNull()) {
         if (accessible.isEmpty()) faults << name + ": picture without an accessible name";
-      } else if (accessible != test::Shown(label->text()).trimmed()) {
+      } else if (!accessible.contains(test::Shown(label->text()).trimmed())) {
+        // It may say more than it shows (a place on the lines names its unit), never less.
         faults << name + ": accessible '" + accessible + "' for '" + label->text() + "'";
       }
       continue;
@@ -284,7 +285,9 @@ TEST_F(QtFormsTest, TheMainWindowIsNamedReadableAndFixedOnTheScreensCentre) {
   const QStringList faults = Faults(main) + MenuFaults(main.menuBar()->actions());
   EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
   EXPECT_EQ(main.minimumSize(), main.maximumSize());
-  EXPECT_FALSE(main.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  // It can be minimised like any main window; not maximised: its size is fixed.
+  EXPECT_TRUE(main.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(main.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(main.screen()->availableGeometry().contains(main.frameGeometry()));
   const QPoint screen = main.screen()->availableGeometry().center();
   // Centred to within the rounding of odd sizes and the frame Qt settles after showing.

@@ -13,7 +13,10 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "app/about_box_controls.h"
@@ -23,6 +26,7 @@
 #include "qt_environment.h"
 #include "sample_league.h"
 #include "support/temp_dir.h"
+#include "ui/qt/help_window.h"
 #include "ui/qt/qt_form.h"
 #include "ui/qt/windows.h"
 
@@ -86,7 +90,8 @@ TEST_F(QtMainFormTest, MenusShowTheirCaptionsAndShortcuts) {
   } items[] = {
       {ctl::kMenuFile, "&File", ""},
       {ctl::kMenuLoad, "&Load", "Ctrl+L"},
-      {ctl::kMenuExit, "E&xit", ""},
+      {ctl::kMenuSaveLeague, "&Save League", "Ctrl+S"},
+      {ctl::kMenuExit, "E&xit", "Ctrl+Q"},
       {ctl::kMenuManager, "&Manager", ""},
       {ctl::kMenuViewTeam, "&View Team", "Ctrl+V"},
       {ctl::kMenuCoach, "&Coach", ""},
@@ -94,6 +99,8 @@ TEST_F(QtMainFormTest, MenusShowTheirCaptionsAndShortcuts) {
       {ctl::kMenuSetLines, "Set Lin&es", "Ctrl+E"},
       {ctl::kMenuInfo, "I&nfo", ""},
       {ctl::kMenuAbout, "&About", ""},
+      {ctl::kMenuHelp, "&Help", ""},
+      {ctl::kMenuHelpContents, "Rink Desk &Help", "F1"},
   };
   for (const auto& item : items) {
     QAction* action = Action(item.name);
@@ -105,7 +112,7 @@ TEST_F(QtMainFormTest, MenusShowTheirCaptionsAndShortcuts) {
   QStringList bar;
   for (QAction* action : form.menuBar()->actions())
     if (action->isVisible()) bar << action->text();
-  EXPECT_EQ(bar, (QStringList{"&File", "&Manager", "&Coach", "I&nfo"}));
+  EXPECT_EQ(bar, (QStringList{"&File", "&Manager", "&Coach", "I&nfo", "&Help"}));
 }
 
 TEST_F(QtMainFormTest, AdministrationItemsAreHiddenAndTheirShortcutsInert) {
@@ -116,10 +123,16 @@ TEST_F(QtMainFormTest, AdministrationItemsAreHiddenAndTheirShortcutsInert) {
   }
   QSignalSpy save(Action(ctl::kMenuSave), &QAction::triggered);
   QSignalSpy fresh(Action(ctl::kMenuNew), &QAction::triggered);
+  QSignalSpy saveLeague(Action(ctl::kMenuSaveLeague), &QAction::triggered);
+  session.LeagueChanged = true;
+  form.GetMenu(ctl::kMenuSaveLeague).SetEnabled(true);
   QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
   QTest::keyClick(&form, Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(save.count(), 0);
   EXPECT_EQ(fresh.count(), 0);
+  // Ctrl+S is File, Save League's.
+  EXPECT_EQ(saveLeague.count(), 1);
+  EXPECT_FALSE(session.LeagueChanged);
   // The visible shortcuts do work.
   QTest::keyClick(&form, Qt::Key_E, Qt::ControlModifier);
   QTest::keyClick(&form, Qt::Key_V, Qt::ControlModifier);
@@ -137,7 +150,8 @@ TEST_F(QtMainFormTest, ListsAreWiredToTheWindowClass) {
   EXPECT_EQ(divisions->currentRow(), 0);
   EXPECT_EQ(form.findChild<QLabel*>(test::Named(ctl::kLeagueName))->text(),
             QString::fromStdString(league::Show(session.League.LeagueName)));
-  EXPECT_EQ(form.windowTitle(), QString::fromStdString(session.LeagueBase));
+  EXPECT_EQ(form.Caption(), session.LeagueBase);
+  EXPECT_EQ(form.windowTitle(), QString::fromStdString(session.LeagueBase) + "[*]");
 
   ASSERT_GE(divisions->count(), 2);
   QTest::mouseClick(divisions->viewport(), Qt::LeftButton, {},
@@ -283,6 +297,69 @@ TEST_F(QtMainFormTest, OneCurrentTeamFollowsClicksAndArrows) {
   EXPECT_TRUE(first->selectedItems().isEmpty());
   EXPECT_EQ(second->selectedItems().size(), 1);
   EXPECT_EQ(status->text(), name(second, row));
+}
+
+// F1 opens one help window beside the main window (the user may go on working),
+// made from the README's "Using Rink Desk".
+TEST_F(QtMainFormTest, F1OpensTheManualInOneWindowBesideTheMainWindow) {
+  QTest::keyClick(&form, Qt::Key_F1);
+  QWidget* help = toolkit.HelpWindow();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_FALSE(help->isModal());
+  EXPECT_EQ(help->windowTitle(), "Rink Desk Help");
+  auto* text = help->findChild<QTextBrowser*>("txtManual");
+  ASSERT_NE(text, nullptr);
+  const QString manual = text->toPlainText();
+  EXPECT_TRUE(manual.startsWith("Using Rink Desk")) << manual.left(80).toStdString();
+  EXPECT_TRUE(manual.contains("Set Game Roster"));
+  EXPECT_FALSE(manual.contains("make test"));  // the README's other sections stay out
+  QApplication::setActiveWindow(&form);
+  Action(ctl::kMenuHelpContents)->trigger();
+  EXPECT_EQ(toolkit.HelpWindow(), help);
+  help->close();
+}
+
+// The installed manual is read when it is there; a picture it names shows only
+// when its file is beside it.
+TEST(ManualText, InstalledFileWithThePicturesFound) {
+  test::TempDir dir;
+  std::filesystem::create_directories(dir.Path() / "docs");
+  std::ofstream(dir.Path() / "docs" / "here.png") << "png";
+  std::ofstream(dir.Path() / "manual.md")
+      << "# Using\n\n![Here](docs/here.png)\n\ntext ![Gone](docs/gone.png) more\n";
+  const QString text =
+      ui::qt::ManualText(QString::fromStdString((dir.Path() / "manual.md").string()));
+  EXPECT_TRUE(text.contains("![Here](docs/here.png)"));
+  EXPECT_FALSE(text.contains("gone.png"));
+  EXPECT_TRUE(text.contains("text  more"));
+  // No file: the copy built in.
+  EXPECT_TRUE(ui::qt::ManualText(QString()).startsWith("# Using Rink Desk"));
+  EXPECT_FALSE(
+      ui::qt::ManualText(QString()).contains("]("
+                                             "docs/"));
+}
+
+// The lists take the desktop's colours: on a dark palette they are dark with
+// light text, as the tables and dialogs are.
+TEST(QtMainFormPalette, ListsFollowADarkPalette) {
+  const QPalette before = QApplication::palette();
+  QPalette dark = before;
+  dark.setColor(QPalette::Base, QColor(30, 30, 34));
+  dark.setColor(QPalette::Text, QColor(235, 235, 235));
+  QApplication::setPalette(dark);
+  {
+    ui::qt::QtMainForm form;
+    form.GetList(ctl::kTeams, 0).AddItem("Hawks", 0);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    auto* list = form.findChild<QListWidget*>(test::Named(ctl::kTeams, 0));
+    ASSERT_NE(list, nullptr);
+    const QImage image = list->viewport()->grab().toImage();
+    const QColor empty = image.pixelColor(image.width() - 4, image.height() - 4);
+    EXPECT_LT(empty.lightness(), 80) << empty.name().toStdString();
+  }
+  QApplication::setPalette(before);
 }
 
 }  // namespace

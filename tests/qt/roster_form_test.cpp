@@ -144,8 +144,12 @@ TEST_F(QtRosterTest, DoubleClickOpensThePlayerCardWhichReleasesThePlayer) {
   // Leaving with Yes writes the released goalie into the pool.
   seen.clear();
   QTest::mouseClick(Button(test::Named(roster_ctl::kExit)), Qt::LeftButton);
-  EXPECT_EQ(seen, (QStringList{"Keep Changes: Keep Roster Changes?",
-                               "Edit Roster: Roster not complete"}));
+  // The question says first that the roster will be incomplete.
+  ASSERT_EQ(seen.size(), 2);
+  EXPECT_TRUE(seen[0].startsWith("Keep Changes: Keep Roster Changes?\n\n"))
+      << seen[0].toStdString();
+  EXPECT_TRUE(seen[0].contains(" of 20 dressed (roster not complete)")) << seen[0].toStdString();
+  EXPECT_EQ(seen[1], "Edit Roster: Roster not complete");
   EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(test::FileBytes(session.SwapFile("swp.dr")).size(), 88u);
   EXPECT_TRUE(session.TeamSlots[0].Places[12].IsEmpty());
@@ -163,7 +167,7 @@ TEST_F(QtRosterTest, EscapeAndTheCloseBoxAskBeforeAnythingIsDiscarded) {
   toolkit.answer = [&](QDialog& dialog) {
     auto* box = qobject_cast<QMessageBox*>(&dialog);
     if (box == nullptr) return 0;
-    if (box->text() != "Keep Roster Changes?") {  // "Roster not complete"
+    if (!box->text().startsWith("Keep Roster Changes?")) {  // "Roster not complete"
       box->button(QMessageBox::Ok)->click();
       return 0;
     }

@@ -253,6 +253,7 @@ TEST_P(LeaveTest, AsksToKeepAndWarnsAsTheCaseNeeds) {
   const auto& c = GetParam();
   FullTeam();
   Put(26, "Injured farm", 0, 3).Condition = 2;
+  session.Teams[session.CurrentTeam].Lines.Cells.fill(league::kNoPlayer);  // nobody in the lines
   Open();
   if (c.change) {
     Select(2, c.scratchTwo ? std::vector<std::string>{"C0", "C1"} : std::vector<std::string>{"C0"});
@@ -285,7 +286,8 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   {ui::Answer::Yes},
                   false,
-                  {"Keep Roster Changes?", "Roster not complete"},
+                  {"Keep Roster Changes?\n\n18 of 20 dressed (roster not complete)",
+                   "Roster not complete"},
                   true},
         LeaveCase{"Discard", true, false, {ui::Answer::No}, false, {"Keep Roster Changes?"}, false},
         LeaveCase{"Cancel",
@@ -315,6 +317,45 @@ INSTANTIATE_TEST_SUITE_P(
                   false},
         LeaveCase{"CloseBoxUnchanged", false, false, {}, true, {}, false}),
     [](const auto& tc) { return std::string(tc.param.name); });
+
+// The keep question says what keeping will do before it happens: an incomplete
+// roster, and the places in the lines of players who will not be dressed.
+TEST_F(RosterTest, TheKeepQuestionSaysWhatKeepingWillDo) {
+  FullTeam();
+  auto& lines = session.Teams[session.CurrentTeam].Lines;
+  lines.Cells.fill(league::kNoPlayer);
+  lines.At(0, 0) = 0;   // C0 centres the first line
+  lines.At(4, 0) = 0;   // and the first power play
+  lines.At(0, 1) = 4;   // L0 stays dressed
+  lines.At(12, 1) = 1;  // C1, an extra skater, goes to the farm
+  Open();
+  Select(2, {"C0"});
+  Press(0);
+  Select(2, {"C1"});
+  Press(0);
+  Select(1, {"C1"});
+  Press(2);
+  Select(1, {"C4"});
+  Press(1);
+  toolkit.answers = {ui::Answer::Cancel};
+  Exit();
+  ASSERT_EQ(toolkit.messages.size(), 1u);
+  EXPECT_EQ(toolkit.messages[0].text,
+            "Keep Roster Changes?\n\n19 of 20 dressed (roster not complete)\n\n"
+            "These places in the lines will be emptied:\n"
+            "Even Strength Line 1, C: C0\nPP Line 1 (5 on 4), C: C0\n"
+            "Goalie and Extra Skaters, Extra Skater 1: C1");
+  // Yes does what it said.
+  toolkit.messages.clear();
+  toolkit.answers = {ui::Answer::Yes};
+  Exit();
+  ASSERT_GE(toolkit.messages.size(), 2u);
+  EXPECT_EQ(toolkit.messages[1].text, "Roster not complete");
+  EXPECT_EQ(lines.At(0, 0), league::kNoPlayer);
+  EXPECT_EQ(lines.At(4, 0), league::kNoPlayer);
+  EXPECT_EQ(lines.At(12, 1), league::kNoPlayer);
+  EXPECT_EQ(lines.At(0, 1), 4);
+}
 
 TEST_F(RosterTest, LeavingMessagesCarryTheirTitlesAndIcons) {
   FullTeam();

@@ -33,6 +33,7 @@ class FakeLabel : public ui::Label {
   ui::Rgb BackColor() const override { return backColor; }
   void SetFocus() override;
   void SetDragDrop(bool on) override { dragDrop = on; }
+  void SetAccessibleName(const std::string& name) override { accessibleName = name; }
   void Click() {
     if (OnClick) OnClick();
   }
@@ -49,7 +50,7 @@ class FakeLabel : public ui::Label {
   }
 
   bool visible = true;
-  std::string toolTip, caption;
+  std::string toolTip, caption, accessibleName;
   ui::Rgb color = ui::kBlack, backColor = ui::kWhite;
   bool bold = false, dragDrop = false;
   FakeForm* form = nullptr;
@@ -160,11 +161,12 @@ class FakeMenu : public ui::MenuItem {
   void SetEnabled(bool e) override { enabled = e; }
   bool Enabled() const override { return enabled; }
   void SetToolTip(const std::string& t) override { toolTip = t; }
+  void SetChecked(bool c) override { checked = c; }
   // A hidden or disabled item does nothing, as its shortcut does nothing.
   void Click() {
     if (visible && enabled && OnClick) OnClick();
   }
-  bool visible = true, enabled = true;
+  bool visible = true, enabled = true, checked = false;
   std::string caption, toolTip;
 };
 
@@ -184,6 +186,7 @@ class FakeForm : public ui::Form {
   void SetCaption(const std::string& c) override { caption = c; }
   std::string Caption() const override { return caption; }
   void Close() override;
+  void SetModified(bool m) override { modified = m; }
   // The close box (or Escape): OnQueryUnload may keep the window open; else
   // OnUnload, then the window is gone.
   void CloseBox();
@@ -198,6 +201,7 @@ class FakeForm : public ui::Form {
   FakeTable& GetTable(std::string_view name, int index = -1) override;
 
   std::string caption;
+  bool modified = false;
   bool closed = false;
   int closeCount = 0;
   ui::Control* focused = nullptr;  // the control given the focus last
@@ -234,6 +238,7 @@ class FakeToolkit : public ui::Toolkit {
   std::string ShowOpen(const ui::FileDialogOptions& options) override;
   std::string ShowSave(const ui::FileDialogOptions& options) override;
   void ShowModal(ui::WindowId window, int argument = 0) override;
+  void ShowHelp() override { ++helpShown; }
 
   // Scripted answers, taken in order. With none left, a question gets No, an
   // input box, a password box or a file dialog is cancelled. The input and
@@ -249,6 +254,7 @@ class FakeToolkit : public ui::Toolkit {
   std::vector<bool> inputMasked;                                  // per prompt: a password box
   std::vector<ui::FileDialogOptions> openDialogs, saveDialogs;
   std::vector<std::pair<ui::WindowId, int>> modals;
+  int helpShown = 0;
 
   // Texts of the messages shown, in order.
   std::vector<std::string> Texts() const;

@@ -40,11 +40,11 @@ struct Item {
 
 QtMainForm::QtMainForm(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                              Qt::MSWindowsFixedSizeDialogHint),
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       ControlForm(this) {
   setObjectName("Main");
-  setWindowTitle(app::kAppTitle);
+  SetCaption(app::kAppTitle);
   auto* area = new BackdropWidget(Backdrop::Rink, this);
   area->setObjectName("MainArea");
   area->setFixedSize(kArea);
@@ -85,8 +85,10 @@ void QtMainForm::BuildMenus() {
   QMenu* file = addMenu(ctl::kMenuFile, "&File",
                         {{ctl::kMenuLoad, "&Load", "Ctrl+L"},
                          {ctl::kMenuReload, "R&eload League", "F5"},
+                         {ctl::kMenuSaveLeague, "&Save League", "Ctrl+S"},
                          {ctl::kMenuRename, "&Rename League...", "F2"},
-                         {ctl::kMenuSave, "&Save", "Ctrl+S"},
+                         // Hidden, and without the shortcut Save League has.
+                         {ctl::kMenuSave, "&Save", ""},
                          {ctl::kMenuSaveAs, "Save &As", ""},
                          {ctl::kMenuNew, "&New", ""},
                          {ctl::kMenuPlayerDatabase, "Player &Database", ""},
@@ -99,11 +101,12 @@ void QtMainForm::BuildMenus() {
                          {recent[3], "&4", "Alt+4"},
                          {recent[4], "&5", "Alt+5"},
                          {{}, nullptr, nullptr},
-                         {ctl::kMenuExit, "E&xit", ""}});
+                         {ctl::kMenuExit, "E&xit", "Ctrl+Q"}});
   file->setToolTipsVisible(true);  // a recent league's path
   addMenu(ctl::kMenuManager, "&Manager",
           {{ctl::kMenuViewTeam, "&View Team", "Ctrl+V"},
            {ctl::kMenuWhatsNew, "What's &New", "Ctrl+N"},
+           {ctl::kMenuMyTeam, "&My Team", ""},
            {ctl::kMenuViewProspects, "View &Prospects", ""},
            {ctl::kMenuTrade, "&Trade Players", ""},
            {ctl::kMenuFreeAgents, "&Free Agents", ""},
@@ -118,6 +121,7 @@ void QtMainForm::BuildMenus() {
   addMenu(ctl::kMenuInternet, "&Internet", {});
   addMenu(ctl::kMenuDraft, "&Draft", {});
   addMenu(ctl::kMenuInfo, "I&nfo", {{ctl::kMenuAbout, "&About", ""}});
+  addMenu(ctl::kMenuHelp, "&Help", {{ctl::kMenuHelpContents, "Rink Desk &Help", "F1"}});
 }
 
 void QtMainForm::BuildControls(QWidget* area) {
@@ -150,12 +154,13 @@ void QtMainForm::BuildControls(QWidget* area) {
       QFont listFont = list->font();
       listFont.setPointSize(11);
       list->setFont(listFont);
+      // The desktop's colours, light or dark, as the tables and dialogs have.
       list->setStyleSheet(
-          "QListWidget { background: rgba(246, 249, 255, 235); color: #0b1e3f;"
-          " border: 1px solid rgba(255, 255, 255, 120); border-radius: 4px; padding: 2px; }"
+          "QListWidget { background: palette(base); color: palette(text);"
+          " border: 1px solid palette(mid); border-radius: 4px; padding: 2px; }"
           "QListWidget::item { padding: 2px 6px; border: none; }"
           "QListWidget::item:selected { padding: 2px 6px; border: none;"
-          " background: #2f6fd0; color: white; }");
+          " background: palette(highlight); color: palette(highlighted-text); }");
     }
   }
 
@@ -191,8 +196,17 @@ void QtMainForm::ShowCentred() {
   show();
 }
 
-void QtMainForm::SetCaption(const std::string& caption) { setWindowTitle(ToQt(caption)); }
-std::string QtMainForm::Caption() const { return FromQt(windowTitle()); }
+// Qt puts the desktop's mark of unsaved changes where the title holds "[*]";
+// a "[*]" of the caption itself is written twice to be shown as it is.
+void QtMainForm::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  QString title = ToQt(caption);
+  title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  setWindowTitle(title + QStringLiteral("[*]"));
+}
+std::string QtMainForm::Caption() const { return caption_; }
+
+void QtMainForm::SetModified(bool modified) { setWindowModified(modified); }
 
 void QtMainForm::Close() {
   closingFromCode_ = true;

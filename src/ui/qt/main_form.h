@@ -19,6 +19,7 @@ class QtMainForm : public QMainWindow, public ControlForm {
 
   void SetCaption(const std::string& caption) override;
   std::string Caption() const override;
+  void SetModified(bool modified) override;
   // OnUnload, then the window closes, which ends the program. The close box
   // asks OnQueryUnload first.
   void Close() override;
@@ -32,6 +33,7 @@ class QtMainForm : public QMainWindow, public ControlForm {
   void BuildMenus();
   void BuildControls(QWidget* area);
 
+  std::string caption_;
   bool unloaded_ = false;
   bool closingFromCode_ = false;
 };

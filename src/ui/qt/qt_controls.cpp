@@ -294,6 +294,8 @@ void QtLabel::SetToolTip(const std::string& tip) { widget_->setToolTip(ToQt(tip)
 
 void QtLabel::SetCaption(const std::string& caption) {
   caption_ = caption;
+  // A name the window class gave is about the old caption; it names the label again.
+  if (namedByClass_) fixedName_ = namedByClass_ = false;
   QString shown = ToQt(caption);
   // A caption that names another control (its buddy) keeps the Alt key its form gave it.
   if (mnemonic_.isNull()) mnemonic_ = MnemonicOf(shown);
@@ -335,6 +337,15 @@ ui::Rgb QtLabel::BackColor() const { return FromColor(widget_->palette().color(Q
 
 void QtLabel::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 void QtLabel::SetDragDrop(bool on) { widget_->SetDragDrop(on); }
+
+void QtLabel::SetAccessibleName(const std::string& name) {
+  fixedName_ = namedByClass_ = !name.empty();
+  if (fixedName_) {
+    widget_->setAccessibleName(ToQt(name));
+  } else {
+    SetCaption(caption_);  // spoken as shown again
+  }
+}
 
 // ---- QtList ----------------------------------------------------------------------
 
@@ -520,6 +531,10 @@ std::string QtMenuItem::Caption() const { return FromQt(action_->text()); }
 void QtMenuItem::SetEnabled(bool enabled) { action_->setEnabled(enabled); }
 bool QtMenuItem::Enabled() const { return action_->isEnabled(); }
 void QtMenuItem::SetToolTip(const std::string& tip) { action_->setToolTip(ToQt(tip)); }
+void QtMenuItem::SetChecked(bool checked) {
+  action_->setCheckable(true);
+  action_->setChecked(checked);
+}
 
 // ---- ControlSet ----------------------------------------------------------------------------
 

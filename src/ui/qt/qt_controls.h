@@ -109,12 +109,14 @@ class QtLabel : public ui::Label {
   ui::Rgb BackColor() const override;
   void SetFocus() override;
   void SetDragDrop(bool on) override;
+  void SetAccessibleName(const std::string& name) override;
   ClickLabel* Widget() const { return widget_; }
 
  private:
   QPointer<ClickLabel> widget_;
   std::string caption_;
   bool fixedName_;
+  bool namedByClass_ = false;  // by SetAccessibleName
   QChar mnemonic_;
 };
 
@@ -207,6 +209,7 @@ class QtMenuItem : public ui::MenuItem {
   void SetEnabled(bool enabled) override;
   bool Enabled() const override;
   void SetToolTip(const std::string& tip) override;
+  void SetChecked(bool checked) override;
   QAction* Action() const { return action_; }
 
  private:

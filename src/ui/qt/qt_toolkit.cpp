@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 #include <utility>
 
+#include "ui/qt/help_window.h"
 #include "ui/qt/qt_style.h"
 
 namespace ui::qt {
@@ -129,9 +133,16 @@ std::optional<std::string> QtToolkit::PasswordBox(const std::string& prompt,
 }
 
 std::string QtToolkit::FileDialog(const ui::FileDialogOptions& options, bool save) {
-  QFileDialog dialog(DialogParent(), ToQt(options.Title), startFolder_);
-  // Qt's own dialog: the same on every desktop, and one a test can answer.
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  const QString folder = !options.Folder.empty() && QFileInfo(ToQt(options.Folder)).isDir()
+                             ? ToQt(options.Folder)
+                             : startFolder_;
+  // The desktop's own dialog where it has one (through its portal or its
+  // toolkit); Qt's dialog otherwise, wide enough for its name, size and date
+  // columns in the window's font.
+  QFileDialog dialog(DialogParent(), ToQt(options.Title), folder);
+  const QFontMetrics metrics(dialog.font());
+  dialog.resize(std::max(dialog.width(), metrics.averageCharWidth() * 110),
+                std::max(dialog.height(), metrics.lineSpacing() * 28));
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   const QStringList filters = ConvertFilter(options.Filter);
@@ -159,6 +170,13 @@ void QtToolkit::ShowModal(ui::WindowId window, int argument) {
   if (it == openers_.end()) return;  // a window this build does not have
   const Opener opener = it->second;
   opener(DialogParent(), argument);
+}
+
+void QtToolkit::ShowHelp() {
+  if (help_.isNull()) help_ = CreateHelpWindow(mainWindow_.data(), manualFile_);
+  help_->show();
+  help_->raise();
+  help_->activateWindow();
 }
 
 }  // namespace ui::qt

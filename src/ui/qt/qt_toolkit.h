@@ -35,6 +35,8 @@ class QtToolkit : public ui::Toolkit {
   bool HasOpener(ui::WindowId window) const;
   // Where the file dialogs start; empty: the working folder.
   void SetStartFolder(const QString& folder) { startFolder_ = folder; }
+  // The installed manual (empty or missing: the copy built into the program).
+  void SetManualFile(const QString& file) { manualFile_ = file; }
 
   ui::Answer MsgBox(const std::string& text, const std::string& title, ui::Icon icon,
                     ui::Buttons buttons, std::optional<ui::Answer> defaultButton = {}) override;
@@ -44,6 +46,9 @@ class QtToolkit : public ui::Toolkit {
   std::string ShowOpen(const ui::FileDialogOptions& options) override;
   std::string ShowSave(const ui::FileDialogOptions& options) override;
   void ShowModal(ui::WindowId window, int argument = 0) override;
+  // One help window: a second request brings it forward.
+  void ShowHelp() override;
+  QWidget* HelpWindow() const { return help_.data(); }
 
   // Every dialog this toolkit shows, and every window an opener opens, runs
   // modally here. Tests override it to look at the dialog and answer it.
@@ -59,6 +64,8 @@ class QtToolkit : public ui::Toolkit {
 
   QPointer<QWidget> mainWindow_;
   QString startFolder_;
+  QString manualFile_;
+  QPointer<QWidget> help_;
   std::map<ui::WindowId, Opener> openers_;
 };
 
