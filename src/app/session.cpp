@@ -138,7 +138,7 @@ struct LeagueRead {
 // in the league folder.
 Status RecoverAround(FileSystem& files, const fs::path& appDir, const std::string& base) {
   if (Status recovered = league::Recover(files, appDir); !recovered) return recovered;
-  const fs::path folder = fs::path(base).parent_path();
+  const fs::path folder = league::TextPath(base).parent_path();
   return league::Recover(files, folder.empty() ? fs::path(".") : folder);
 }
 
@@ -239,7 +239,7 @@ Status Session::LoadLg(const std::string& requested) {
   if (Status pointed = WritePointer(base); !pointed) return fail(pointed);
 
   LeagueBase = base;
-  LeagueTitle = fs::path(base).filename().string();
+  LeagueTitle = league::PathText(league::TextPath(base).filename());
   League = read->League;
   Teams = *read->Teams;
   FarmTeams = *read->Farms;  // cleared when the league has no farm file

@@ -14,7 +14,7 @@ using league::Status;
 namespace fs = league::fs;
 
 fs::path LeagueFileOf(const std::string& base, std::string_view extension) {
-  return fs::path(base + std::string(extension));
+  return league::TextPath(base + std::string(extension));
 }
 
 Result<std::optional<Bytes>> ReadIfPresent(FileSystem& files, const fs::path& path) {
