@@ -4,13 +4,17 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "league/codecs.h"
+#include "league/league_files.h"
 #include "league/records.h"
 #include "league/text_files.h"
 #include "ratings/ratings.h"
@@ -270,6 +274,7 @@ struct League {
   league::LeagueRecord Record;
   std::vector<Team> Teams;
   std::vector<Game> Schedule;
+  int RoundsPlayed = 0;
   std::vector<league::PoolEntry> Pool;
   std::vector<league::WaiverEntry> Waivers;
   std::vector<std::string> Transactions;
@@ -660,6 +665,7 @@ void PlaySeason(Rng& rng, League& lg) {
   const int n = static_cast<int>(lg.Teams.size());
   lg.Schedule = MakeSchedule(n, lg.Record.ScheduledGames);
   const int roundsPlayed = rng.Between(38, 46);
+  lg.RoundsPlayed = roundsPlayed;
   for (std::size_t gi = 0; gi < lg.Schedule.size(); ++gi) {
     Game& g = lg.Schedule[gi];
     if (g.Round >= roundsPlayed) continue;
@@ -791,6 +797,287 @@ League Build(const Options& options) {
   return lg;
 }
 
+// ---- Later sim days ----------------------------------------------------------
+// Each day plays the next round of the schedule and then changes a few players:
+// an injury, a healing, a suspension, conditions and skills; the first day also
+// brings a trade and a waiver claim. Each day draws from a generator of its own
+// (seed and day), so the first days of a longer advance are those of a shorter one.
+
+using Kind = PlayerChange::Kind;
+
+struct Advancing {
+  League& Lg;
+  AdvanceRecord& Record;
+  std::set<std::string> Moved;                  // players given a change of kind: none gets two
+  std::map<std::string, int> SuspendedAtStart;  // games left when the advance began
+
+  std::string NameOf(const PlayerRecord& p) const { return league::Condense(p.PlayerName.Raw()); }
+
+  // A player of the league chosen at random among those `fits` accepts and not yet moved.
+  std::pair<int, int> Choose(Rng& rng, const std::function<bool(const PlayerRecord&)>& fits) {
+    std::vector<std::pair<int, int>> candidates;
+    for (std::size_t t = 0; t < Lg.Teams.size(); ++t) {
+      for (int p = 0; p < league::kRosterPlaces; ++p) {
+        const PlayerRecord& pl = Lg.Teams[t].Places[static_cast<std::size_t>(p)];
+        if (!pl.IsEmpty() && fits(pl) && !Moved.count(NameOf(pl))) {
+          candidates.push_back({static_cast<int>(t), p});
+        }
+      }
+    }
+    if (candidates.empty()) return {-1, -1};
+    return candidates[static_cast<std::size_t>(
+        rng.Between(0, static_cast<int>(candidates.size()) - 1))];
+  }
+  PlayerRecord& At(std::pair<int, int> where) {
+    return Lg.Teams[static_cast<std::size_t>(where.first)]
+        .Places[static_cast<std::size_t>(where.second)];
+  }
+  PlayerChange* Find(Kind kind, const std::string& name, int skill = -1) {
+    for (PlayerChange& c : Record.Players) {
+      if (c.What == kind && c.Player == name && c.Skill == skill) return &c;
+    }
+    return nullptr;
+  }
+};
+
+// One game's figures for the players of one side.
+void CreditGame(Rng& rng, Team& team, int goalsFor, int goalsAgainst) {
+  std::vector<int> skaters;
+  int goalie = -1;
+  for (int p = 0; p < league::kRosterPlaces; ++p) {
+    const PlayerRecord& pl = team.Places[static_cast<std::size_t>(p)];
+    if (pl.IsEmpty() || pl.Status != league::kFitDressed || pl.Suspension != 0) continue;
+    if (pl.Position != kG) {
+      skaters.push_back(p);
+    } else if (goalie < 0 || ratings::Overall(pl) >
+                                 ratings::Overall(team.Places[static_cast<std::size_t>(goalie)])) {
+      goalie = p;
+    }
+  }
+  for (const int p : skaters) {
+    PlayerRecord& pl = team.Places[static_cast<std::size_t>(p)];
+    pl.GamesPlayed = Clamp(pl.GamesPlayed + 1, 0, 255);
+    const int shots = rng.Between(0, 4);
+    pl.ShotsOrShotsAgainst = static_cast<std::int16_t>(pl.ShotsOrShotsAgainst + shots);
+    const int plusMinus = goalsFor - goalsAgainst > 0 ? rng.Between(0, 1) : -rng.Between(0, 1);
+    pl.PlusMinusOrMinutes = static_cast<std::int16_t>(pl.PlusMinusOrMinutes + plusMinus);
+  }
+  for (int goal = 0; goal < goalsFor && !skaters.empty(); ++goal) {
+    const int scorer = rng.Between(0, static_cast<int>(skaters.size()) - 1);
+    PlayerRecord& s =
+        team.Places[static_cast<std::size_t>(skaters[static_cast<std::size_t>(scorer)])];
+    s.GoalsOrGoaliePim = Clamp(s.GoalsOrGoaliePim + 1, 0, 255);
+    const int helper = rng.Between(0, static_cast<int>(skaters.size()) - 1);
+    if (helper != scorer) {
+      PlayerRecord& a =
+          team.Places[static_cast<std::size_t>(skaters[static_cast<std::size_t>(helper)])];
+      a.Assists = Clamp(a.Assists + 1, 0, 255);
+    }
+  }
+  if (goalie >= 0) {
+    PlayerRecord& gk = team.Places[static_cast<std::size_t>(goalie)];
+    const int against = goalsAgainst + rng.Between(20, 30);
+    gk.GamesPlayed = Clamp(gk.GamesPlayed + 1, 0, 255);
+    gk.PlusMinusOrMinutes = static_cast<std::int16_t>(gk.PlusMinusOrMinutes + 60);
+    gk.PimOrGoalsAgainst = static_cast<std::int16_t>(gk.PimOrGoalsAgainst + goalsAgainst);
+    gk.ShotsOrShotsAgainst = static_cast<std::int16_t>(gk.ShotsOrShotsAgainst + against);
+    if (goalsAgainst == 0) gk.PPGoalsOrShutouts = Clamp(gk.PPGoalsOrShutouts + 1, 0, 255);
+    Byte& result = goalsFor > goalsAgainst   ? gk.SHGoalsOrWins
+                   : goalsFor < goalsAgainst ? gk.GWGoalsOrLosses
+                                             : gk.GTGoalsOrTies;
+    result = Clamp(result + 1, 0, 255);
+  }
+}
+
+// The next round of the schedule; suspended players of a team that played sit one game out.
+void PlayRound(Rng& rng, Advancing& a) {
+  League& lg = a.Lg;
+  const int round = lg.RoundsPlayed++;
+  for (std::size_t gi = 0; gi < lg.Schedule.size(); ++gi) {
+    Game& g = lg.Schedule[gi];
+    if (g.Round != round) continue;
+    Team& home = lg.Teams[static_cast<std::size_t>(g.Home)];
+    Team& away = lg.Teams[static_cast<std::size_t>(g.Away)];
+    g.HomeGoals = Goals(rng, 3.1 + 0.08 * (home.Strength - away.Strength));
+    g.AwayGoals = Goals(rng, 2.8 - 0.08 * (home.Strength - away.Strength));
+    ++home.Record.HomeGamesPlayed;
+    for (const int side : {g.Home, g.Away}) {
+      Team& team = lg.Teams[static_cast<std::size_t>(side)];
+      const int gf = side == g.Home ? g.HomeGoals : g.AwayGoals;
+      const int ga = side == g.Home ? g.AwayGoals : g.HomeGoals;
+      auto& rec = team.Record;
+      TeamGames& games = a.Record.Teams[static_cast<std::size_t>(side)];
+      ++games.Games;
+      if (gf > ga) ++rec.Wins, ++games.Wins;
+      if (gf < ga) ++rec.Losses, ++games.Losses;
+      if (gf == ga) ++rec.Ties, ++games.Ties;
+      rec.GoalsFor = static_cast<std::int16_t>(rec.GoalsFor + gf);
+      rec.GoalsAgainst = static_cast<std::int16_t>(rec.GoalsAgainst + ga);
+      CreditGame(rng, team, gf, ga);
+      for (PlayerRecord& pl : team.Places) {
+        if (pl.IsEmpty() || pl.Suspension == 0 || pl.Suspension == league::kHoldout) continue;
+        const std::string name = a.NameOf(pl);
+        PlayerChange* begun = a.Find(Kind::Suspended, name);
+        if (!begun) a.SuspendedAtStart.emplace(name, pl.Suspension);
+        --pl.Suspension;
+        if (begun) {
+          begun->After = pl.Suspension;  // a new suspension outlasts the advance
+        } else if (pl.Suspension == 0) {
+          a.Record.Players.push_back(
+              {Kind::SuspensionEnded, side, name, a.SuspendedAtStart.at(name), 0});
+          a.Moved.insert(name);
+        }
+      }
+    }
+  }
+}
+
+// A player moves to another team at its first free place, as a scratch.
+void Move(Advancing& a, std::pair<int, int> from, int toTeam, std::string_view line) {
+  PlayerRecord player = a.At(from);
+  a.At(from) = PlayerRecord{};
+  Team& to = a.Lg.Teams[static_cast<std::size_t>(toTeam)];
+  for (PlayerRecord& place : to.Places) {
+    if (!place.IsEmpty()) continue;
+    player.Status = league::MakeStatus(league::kScratches, league::Injury(player.Status));
+    place = player;
+    break;
+  }
+  const std::string name = a.NameOf(player);
+  a.Record.Players.push_back({Kind::Left, from.first, name, 0, 0, -1, toTeam});
+  a.Record.Players.push_back({Kind::Joined, toTeam, name, 0, 0, -1, from.first});
+  a.Moved.insert(name);
+  if (!line.empty()) a.Record.TransactionLines.push_back(std::string(line));
+}
+
+void TradeAndClaim(Rng& rng, Advancing& a) {
+  League& lg = a.Lg;
+  const int n = static_cast<int>(lg.Teams.size());
+  const auto forward = [](const PlayerRecord& p) {
+    return p.Status == league::kFitScratch && p.Position != kG && p.Suspension == 0;
+  };
+  const auto first = a.Choose(rng, forward);
+  if (first.first < 0) return;
+  const int otherTeam = (first.first + rng.Between(1, n - 1)) % n;
+  std::pair<int, int> second{-1, -1};
+  for (int p = 0; p < league::kRosterPlaces; ++p) {
+    const PlayerRecord& pl =
+        lg.Teams[static_cast<std::size_t>(otherTeam)].Places[static_cast<std::size_t>(p)];
+    if (!pl.IsEmpty() && forward(pl) && !a.Moved.count(a.NameOf(pl))) {
+      second = {otherTeam, p};
+      break;
+    }
+  }
+  if (second.first >= 0) {
+    const std::string teamA =
+        league::Condense(lg.Teams[static_cast<std::size_t>(first.first)].Record.TeamName.Raw());
+    const std::string teamB =
+        league::Condense(lg.Teams[static_cast<std::size_t>(otherTeam)].Record.TeamName.Raw());
+    const std::string line = teamA + " trade " + a.NameOf(a.At(first)) + " to " + teamB + " for " +
+                             a.NameOf(a.At(second)) + "<BR><BR>";
+    Move(a, first, otherTeam, line);
+    Move(a, second, first.first, "");
+  }
+
+  // The oldest waiver entry is claimed by the team after the one that placed him.
+  for (league::WaiverEntry& entry : lg.Waivers) {
+    if (entry.ClaimingTeam != league::kNoPlayer) continue;
+    const int from = entry.FromTeam;
+    const std::pair<int, int> where{from, entry.RosterPlace};
+    if (a.At(where).PlayerName != entry.PlayerName || a.Moved.count(a.NameOf(a.At(where))))
+      continue;
+    const int claiming = (from + 1) % n;
+    entry.ClaimingTeam = static_cast<Byte>(claiming);
+    entry.OwnerTeam = static_cast<Byte>(claiming);
+    const std::string line =
+        league::Condense(lg.Teams[static_cast<std::size_t>(claiming)].Record.TeamName.Raw()) +
+        " claim " + a.NameOf(a.At(where)) + " from " +
+        league::Condense(lg.Teams[static_cast<std::size_t>(from)].Record.TeamName.Raw()) +
+        " on waivers<BR><BR>";
+    Move(a, where, claiming, line);
+    break;
+  }
+}
+
+// The players' day: one injury, one healing, one suspension, three conditions, two skills.
+void ChangePlayers(Rng& rng, Advancing& a, int daysLeft) {
+  const auto healthy = [](const PlayerRecord& p) {
+    return league::Assignment(p.Status) >= league::kScratches && league::Injury(p.Status) == 0 &&
+           p.Suspension == 0;
+  };
+  if (const auto who = a.Choose(rng, healthy); who.first >= 0) {
+    PlayerRecord& p = a.At(who);
+    const int injury = rng.Between(1, 6);
+    p.Status = league::MakeStatus(league::Assignment(p.Status), injury);
+    a.Record.Players.push_back({Kind::Injured, who.first, a.NameOf(p), 0, injury});
+    a.Moved.insert(a.NameOf(p));
+  }
+  const auto injured = [](const PlayerRecord& p) { return league::Injury(p.Status) != 0; };
+  if (const auto who = a.Choose(rng, injured); who.first >= 0) {
+    PlayerRecord& p = a.At(who);
+    a.Record.Players.push_back({Kind::Healed, who.first, a.NameOf(p), league::Injury(p.Status), 0});
+    p.Status = league::MakeStatus(league::Assignment(p.Status), 0);
+    a.Moved.insert(a.NameOf(p));
+  }
+  if (const auto who = a.Choose(rng, healthy); who.first >= 0) {
+    PlayerRecord& p = a.At(who);
+    // Longer than the days left, so it is still running at the end.
+    p.Suspension = static_cast<Byte>(daysLeft + rng.Between(1, 3));
+    a.Record.Players.push_back({Kind::Suspended, who.first, a.NameOf(p), 0, p.Suspension});
+    a.Moved.insert(a.NameOf(p));
+  }
+  const auto anyone = [](const PlayerRecord&) { return true; };
+  for (int i = 0; i < 3; ++i) {
+    const auto who = a.Choose(rng, anyone);
+    if (who.first < 0) break;
+    PlayerRecord& p = a.At(who);
+    const int shift = rng.Between(3, 12);
+    const int before = p.Condition;
+    p.Condition = Clamp(before + (rng.Percent(50) ? shift : -shift), 1, 100);
+    if (PlayerChange* c = a.Find(Kind::Condition, a.NameOf(p))) {
+      c->After = p.Condition;
+    } else {
+      a.Record.Players.push_back({Kind::Condition, who.first, a.NameOf(p), before, p.Condition});
+    }
+  }
+  for (int i = 0; i < 2; ++i) {
+    const auto who = a.Choose(rng, anyone);
+    if (who.first < 0) break;
+    PlayerRecord& p = a.At(who);
+    const int skill = rng.Between(0, league::kSkillCount - 1);
+    if (p.Skills[static_cast<std::size_t>(skill)] == league::kNoPlayer) continue;
+    const int before = p.Skills[static_cast<std::size_t>(skill)];
+    const int step = rng.Between(1, 3);
+    p.Skills[static_cast<std::size_t>(skill)] =
+        Clamp(before + (rng.Percent(50) ? step : -step), 15, 99);
+    if (PlayerChange* c = a.Find(Kind::Skill, a.NameOf(p), skill)) {
+      c->After = p.Skills[static_cast<std::size_t>(skill)];
+    } else {
+      a.Record.Players.push_back({Kind::Skill, who.first, a.NameOf(p), before,
+                                  p.Skills[static_cast<std::size_t>(skill)], skill});
+    }
+  }
+}
+
+AdvanceRecord Advance(League& lg, std::uint32_t seed, int days) {
+  AdvanceRecord record;
+  record.Days = days;
+  record.Teams.resize(lg.Teams.size());
+  Advancing a{lg, record, {}, {}};
+  for (int day = 1; day <= days; ++day) {
+    Rng rng(seed * 104729ull + static_cast<std::uint64_t>(day) * 7907ull);
+    PlayRound(rng, a);
+    if (day == 1) TradeAndClaim(rng, a);
+    ChangePlayers(rng, a, days - day);
+  }
+  // Changes that came back to where they began are no changes.
+  std::erase_if(record.Players, [](const PlayerChange& c) {
+    return (c.What == Kind::Condition || c.What == Kind::Skill) && c.Before == c.After;
+  });
+  for (const std::string& line : record.TransactionLines) lg.Transactions.push_back(line);
+  return record;
+}
+
 // ---- Writing -----------------------------------------------------------------
 
 void Add(Bytes& out, const Bytes& record) { out.insert(out.end(), record.begin(), record.end()); }
@@ -852,7 +1139,8 @@ std::vector<OutFile> Files(const League& lg, std::uint32_t seed) {
   files.push_back({".eml", eml});
 
   // Files of the league administration, carried by the editor: plausible bytes.
-  Bytes dft;  // draft list: 47-byte records starting with a Text(22) name
+  Bytes dft;  // draft list: records starting with a Text(22) name
+  constexpr std::size_t kDraftLength = league::KindOf(".dft").RecordLength;
   for (const std::string& name : lg.Draft) {
     league::Text<22> text;
     text.Store(name);
@@ -860,11 +1148,11 @@ std::vector<OutFile> Files(const League& lg, std::uint32_t seed) {
     dft.push_back(static_cast<Byte>(rng.Between(0, 4)));    // position
     dft.push_back(static_cast<Byte>(rng.Between(17, 19)));  // age
     for (int k = 0; k < 13; ++k) dft.push_back(static_cast<Byte>(rng.Between(30, 75)));
-    dft.resize(dft.size() + 10, 0);
+    dft.resize(dft.size() + kDraftLength - 22 - 2 - 13, 0);
   }
   Bytes dpk;  // draft picks: 256 entries of 6 bytes per team
   for (int t = 0; t < n; ++t) {
-    Bytes record(1536, 0);
+    Bytes record(league::KindOf(".dpk").RecordLength, 0);
     for (int e = 0; e < 14; ++e) {
       const auto at = static_cast<std::size_t>(6 * e);
       record[at] = static_cast<Byte>(e / 7);          // season
@@ -917,7 +1205,8 @@ std::vector<OutFile> Files(const League& lg, std::uint32_t seed) {
 
 std::string SamplePassword(int team) { return "puck" + TwoDigits(team + 1); }
 
-league::Status WriteSampleLeague(const std::filesystem::path& base, const Options& options) {
+league::Status WriteSampleLeague(const std::filesystem::path& base, const Options& options,
+                                 AdvanceRecord* record) {
   if (options.Teams < 2 || options.Teams > league::kMaxTeams) {
     return league::Error{"sample league: " + std::to_string(options.Teams) +
                          " teams; a league has 2 to 50"};
@@ -926,12 +1215,25 @@ league::Status WriteSampleLeague(const std::filesystem::path& base, const Option
     return league::Error{"sample league: the base name \"" + base.filename().string() +
                          "\" is not allowed"};
   }
-  const League lg = Build(options);
+  if (options.Advance < 0 || options.Advance > 20) {
+    return league::Error{"sample league: an advance of " + std::to_string(options.Advance) +
+                         " sim days; 0 to 20 are made"};
+  }
+  League lg = Build(options);
+  AdvanceRecord advanced = Advance(lg, options.Seed, options.Advance);
+  if (record) *record = std::move(advanced);
+  const std::vector<OutFile> made = Files(lg, options.Seed);
   league::FileSystem& files = league::RealFileSystem();
-  for (const OutFile& file : Files(lg, options.Seed)) {
+  // Every file of a league, in the league's own list; one it lacks is a gap here.
+  for (const league::LeagueFileKind& kind : league::kLeagueFiles) {
+    const auto file = std::find_if(made.begin(), made.end(), [&kind](const OutFile& f) {
+      return f.Extension == kind.Extension;
+    });
+    if (file == made.end())
+      return league::Error{"sample league: no " + std::string(kind.Extension)};
     std::filesystem::path path = base;
-    path += file.Extension;
-    if (league::Status written = league::WriteReplace(files, path, file.Contents); !written) {
+    path += file->Extension;
+    if (league::Status written = league::WriteReplace(files, path, file->Contents); !written) {
       return written;
     }
   }

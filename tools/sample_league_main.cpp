@@ -1,4 +1,4 @@
-// rinkdesk-sample-league BASE [--teams N] [--seed S]: writes the sample league
+// rinkdesk-sample-league BASE [--teams N] [--seed S] [--advance D]: writes the sample league
 // at BASE.lge, BASE.tms and the league's other files.
 
 #include <charconv>
@@ -15,10 +15,11 @@ namespace {
 
 int Usage(std::string_view problem) {
   std::cerr << "rinkdesk-sample-league: " << problem << "\n"
-            << "usage: rinkdesk-sample-league BASE [--teams N] [--seed S]\n"
+            << "usage: rinkdesk-sample-league BASE [--teams N] [--seed S] [--advance D]\n"
             << "  writes a complete league at BASE.lge, BASE.tms, BASE.ros and the other files\n"
             << "  --teams N  number of teams, 2 to 50 (default 24)\n"
-            << "  --seed S   the same seed gives the same files (default 2002)\n";
+            << "  --seed S   the same seed gives the same files (default 2002)\n"
+            << "  --advance D  the same league D sim days later (0 to 20, default 0)\n";
   return 2;
 }
 
@@ -35,11 +36,12 @@ int main(int argc, char** argv) {
   std::string base;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "--teams" || arg == "--seed") {
+    if (arg == "--teams" || arg == "--seed" || arg == "--advance") {
       if (i + 1 >= argc) return Usage(std::string(arg) + " needs a value");
       const std::string_view value = argv[++i];
-      const bool ok =
-          arg == "--teams" ? ParseNumber(value, options.Teams) : ParseNumber(value, options.Seed);
+      const bool ok = arg == "--teams"  ? ParseNumber(value, options.Teams)
+                      : arg == "--seed" ? ParseNumber(value, options.Seed)
+                                        : ParseNumber(value, options.Advance);
       if (!ok)
         return Usage(std::string(arg) + " takes a whole number, not \"" + std::string(value) +
                      "\"");
@@ -66,7 +68,8 @@ int main(int argc, char** argv) {
     std::cerr << "rinkdesk-sample-league: " << written.Message() << "\n";
     return 1;
   }
-  std::cout << "wrote the sample league of " << options.Teams << " teams (seed " << options.Seed
-            << ") at " << base << ".lge and its other files\n";
+  std::cout << "wrote the sample league of " << options.Teams << " teams (seed " << options.Seed;
+  if (options.Advance > 0) std::cout << ", " << options.Advance << " sim days on";
+  std::cout << ") at " << base << ".lge and its other files\n";
   return 0;
 }

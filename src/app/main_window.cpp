@@ -59,6 +59,18 @@ std::string WithoutLastCharacters(const std::string& text, int count) {
 
 }  // namespace
 
+std::string ChangedFilesQuestion(const std::vector<std::filesystem::path>& files) {
+  constexpr std::size_t kNamed = 5;
+  std::string text = "Another program wrote these league files since the league was loaded:\n\n";
+  for (std::size_t i = 0; i < files.size() && i < kNamed; ++i)
+    text += files[i].filename().string() + "\n";
+  if (files.size() > kNamed) text += "and " + std::to_string(files.size() - kNamed) + " more\n";
+  text +=
+      "\nSaving replaces them with the league as you loaded it and your changes.\n\n"
+      "Save over them?";
+  return text;
+}
+
 std::string FindLeagueFile(std::vector<std::string> names) {
   // The original platform lists a folder in name order without regard to case;
   // names that differ only in case (possible here, not there) keep byte order.
@@ -138,8 +150,10 @@ bool Main::StartUp(InstanceLock& lock, const std::function<void()>& showWindow) 
 // Start-up after the instance check; false reports the initialization error.
 bool Main::RunStartUp() {
   session_.League = DefaultLeague();
-  // A change cut short by a kill or a power cut is completed before anything is read.
-  if (!league::Recover(session_.Files, session_.AppDir)) return false;
+  // A change cut short by a kill or a power cut is completed before anything is
+  // read: by LoadLg, which recovers the application directory and the league's
+  // folder first, or below when there is no league to load. The pointer file,
+  // read before, is only ever replaced whole by a rename.
 
   const std::filesystem::path pointer = session_.AppDir / swap::kPointerFile;
   const bool hasPointer = league::FileExists(session_.Files, pointer);
@@ -156,6 +170,7 @@ bool Main::RunStartUp() {
                     kLoadTitle, ui::Icon::Critical, ui::Buttons::Ok);
     const std::string found = FindLeagueFile(session_.Files.List(session_.AppDir));
     if (found.empty()) {
+      if (!league::Recover(session_.Files, session_.AppDir)) return false;
       toolkit_.MsgBox("Searching " + league::PathText(session_.AppDir) +
                           " did not reveal any league files.\nYou must load new league files "
                           "using the File|Load menu.",
@@ -175,18 +190,32 @@ bool Main::SaveBeforeLoad() {
   if (session_.LeagueLoaded && session_.LeagueChanged &&
       toolkit_.MsgBox("Save Current League?", kSaveTitle, ui::Icon::Question, ui::Buttons::YesNo) ==
           ui::Answer::Yes) {
-    return SaveReportingFailure();
+    // No at the question about changed files goes on without saving, as No here does.
+    const SaveOutcome outcome = SaveLeague();
+    return outcome == SaveOutcome::Saved || outcome == SaveOutcome::NotSaved;
   }
   return true;
 }
 
-bool Main::SaveReportingFailure() {
-  const league::Status saved = session_.SaveLg();
-  if (saved) return true;
-  // The changes stay in memory, so the GM can try again.
-  toolkit_.MsgBox("The league could not be saved.\n\n" + saved.Message(), kSaveTitle,
-                  ui::Icon::Critical, ui::Buttons::Ok);
-  return false;
+Main::SaveOutcome Main::SaveLeague() {
+  const auto reportFailure = [this](const league::Status& status) {
+    // The changes stay in memory, so the GM can try again.
+    toolkit_.MsgBox("The league could not be saved.\n\n" + status.Message(), kSaveTitle,
+                    ui::Icon::Critical, ui::Buttons::Ok);
+    return SaveOutcome::Failed;
+  };
+  auto changed = session_.ChangedUnderSave();
+  if (!changed) return reportFailure(changed.TakeError());
+  if (!changed->empty()) {
+    const ui::Answer answer =
+        toolkit_.MsgBox(ChangedFilesQuestion(*changed), kSaveTitle, ui::Icon::Question,
+                        ui::Buttons::YesNoCancel, ui::Answer::Cancel);
+    if (answer == ui::Answer::Cancel) return SaveOutcome::Cancelled;
+    if (answer == ui::Answer::No) return SaveOutcome::NotSaved;
+  }
+  const league::Status saved = session_.SaveLg(*changed);
+  if (!saved) return reportFailure(saved);
+  return SaveOutcome::Saved;
 }
 
 void Main::LoadCommand() {
@@ -391,7 +420,10 @@ bool Main::QueryExit() {
                                             ui::Buttons::YesNoCancel, ui::Answer::Cancel);
   if (answer == ui::Answer::Cancel) return false;
   if (answer == ui::Answer::No) return true;
-  return SaveReportingFailure();  // a failure keeps the program open
+  // No at the question about changed files ends without saving, as No here
+  // does; Cancel there or a failed save keeps the program open.
+  const SaveOutcome outcome = SaveLeague();
+  return outcome == SaveOutcome::Saved || outcome == SaveOutcome::NotSaved;
 }
 
 void Main::RenameLeague() {

@@ -3,6 +3,7 @@
 // and team lists, the menus, start-up and the Load command.
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,10 @@ namespace app {
 // (names compared upper-cased) that is not named exactly "default.lge"; empty when none.
 std::string FindLeagueFile(std::vector<std::string> names);
 
+// The question before a save would replace league files another program wrote
+// since the league was loaded: the first five of them by name, then how many more.
+std::string ChangedFilesQuestion(const std::vector<std::filesystem::path>& files);
+
 class Main {
  public:
   Main(Session& session, ui::Form& form, ui::Toolkit& toolkit);
@@ -33,6 +38,16 @@ class Main {
 
   // File, Load: the save question, the open dialog, then LoadLg.
   void LoadCommand();
+
+  // How a save ended: written, declined at the question about league files
+  // another program changed (nothing written), cancelled there, or failed
+  // (reported; the changes stay in memory).
+  enum class SaveOutcome { Saved, NotSaved, Cancelled, Failed };
+  // Every save of the league goes through here: the league files are compared
+  // with what was loaded; when another program changed some, the question
+  // names them (Yes saves over them, No saves nothing, Cancel, the default,
+  // goes back); then SaveLg.
+  SaveOutcome SaveLeague();
 
   // After a successful LoadLg: the division and team lists with the first
   // division and team of each conference selected, the caption and the labels.
@@ -72,8 +87,6 @@ class Main {
   bool RunStartUp();
   // The save question before another league is loaded; false: stay with this one.
   bool SaveBeforeLoad();
-  // Saves the league; a failure is reported and the changes stay in memory.
-  bool SaveReportingFailure();
   // LoadLg of `base`; a failure keeps the league in memory, if any, and says why.
   void LoadLeague(const std::string& base);
   // The leagues the pointer file names now.

@@ -27,17 +27,6 @@ namespace {
 
 constexpr std::size_t kPlaces = static_cast<std::size_t>(league::kRosterPlaces);
 
-// The records of one team count, decoded from the start of a per-team file.
-template <class Record, class Decode>
-void DecodeEach(ByteSpan bytes, std::size_t length, int count, Decode decode,
-                std::array<Record, league::kMaxTeams>& out) {
-  for (int t = 0; t < count; ++t) {
-    const std::size_t at = static_cast<std::size_t>(t) * length;
-    out[t] = at < bytes.size() ? decode(bytes.subspan(at, std::min(length, bytes.size() - at)))
-                               : decode(ByteSpan{});
-  }
-}
-
 template <class Record>
 Bytes EncodeEach(const std::array<Record, league::kMaxTeams>& records, int count,
                  std::size_t length) {
@@ -99,6 +88,7 @@ void Session::ForgetLeague() {
   Teams = {};
   FarmTeams = {};
   Playoff = {};
+  Fingerprints.Clear();
   TeamSlots = {};
   CurrentTeam = 0;
   CurrentPlayer = 0;
@@ -106,116 +96,67 @@ void Session::ForgetLeague() {
 
 namespace {
 
-// Everything a load reads from the league's own files, before any working copy
-// changes: each copied file's bytes (written to its working copy from memory)
-// and the records decoded from them.
-struct LeagueRead {
-  struct Source {
-    std::string_view Extension;
-    fs::path Copy;
-    std::optional<Bytes> Content;  // none: the league has no such file
-  };
-  league::LeagueRecord League;
-  std::vector<Source> Sources;
-  // The loaded records are large; keep them off the stack.
-  std::unique_ptr<std::array<league::TeamRecord, league::kMaxTeams>> Teams =
-      std::make_unique<std::array<league::TeamRecord, league::kMaxTeams>>();
-  std::unique_ptr<std::array<league::FarmTeamRecord, league::kMaxTeams>> Farms =
-      std::make_unique<std::array<league::FarmTeamRecord, league::kMaxTeams>>();
-  league::PlayoffRecord Playoff{};
-  bool PlayoffsOn = false;
-  bool HasPlayoffs = false;
-
-  const std::optional<Bytes>& Content(std::string_view extension) const {
-    return std::find_if(Sources.begin(), Sources.end(),
-                        [extension](const Source& s) { return s.Extension == extension; })
-        ->Content;
-  }
-};
-
 // A save or a roster keep cut short is completed or cleared before anything is
 // read: the application directory first, since its marks may name staged files
 // in the league folder.
 Status RecoverAround(FileSystem& files, const fs::path& appDir, const std::string& base) {
   if (Status recovered = league::Recover(files, appDir); !recovered) return recovered;
-  const fs::path folder = league::TextPath(base).parent_path();
-  return league::Recover(files, folder.empty() ? fs::path(".") : folder);
-}
-
-// Every league file the load copies is read once; a file that cannot be read
-// stops the load with the previous league intact.
-Result<LeagueRead> ReadLeague(const Session& session, const std::string& base) {
-  auto file = [&base](std::string_view extension) { return swap::LeagueFileOf(base, extension); };
-  FileSystem& files = session.Files;
-  LeagueRead read;
-
-  const fs::path lge = file(".lge");
-  auto lgeBytes = files.ReadAll(lge);  // says why when it is missing or a folder
-  if (!lgeBytes) return lgeBytes.TakeError();
-  auto decoded = league::DecodeLeague(*lgeBytes);
-  if (!decoded) return swap::FileError("league file", lge, decoded.Message());
-  read.League = std::move(*decoded);
-  const int teamCount = read.League.TeamCount;
-
-  read.Sources.reserve(swap::kLoadOrder.size() + 1);
-  for (const swap::Pair& pair : swap::kLoadOrder) {
-    read.Sources.push_back({pair.Extension, session.SwapFile(pair.SwapName), std::nullopt});
-  }
-  read.Sources.push_back({".frm", session.SwapFile(swap::kFarms), std::nullopt});
-  for (auto& source : read.Sources) {
-    if (source.Extension == ".lge") {
-      source.Content = std::move(*lgeBytes);
-      continue;
-    }
-    auto bytes = swap::ReadIfPresent(files, file(source.Extension));
-    if (!bytes) return bytes.TakeError();
-    source.Content = std::move(*bytes);
-  }
-
-  if (const auto& bytes = read.Content(".frm")) {
-    DecodeEach(*bytes, league::kFarmTeamRecordLength, teamCount, league::DecodeFarmTeam,
-               *read.Farms);
-  }
-  read.PlayoffsOn = league::IsSet(read.League.PlayoffsOn);
-  const fs::path plf = file(".plf");
-  read.HasPlayoffs = league::FileExists(files, plf);
-  if (read.PlayoffsOn && read.HasPlayoffs) {
-    auto bytes = files.ReadAll(plf);
-    if (!bytes) return bytes.TakeError();
-    read.Playoff = league::DecodePlayoff(*bytes);
-  }
-  if (const auto& bytes = read.Content(".tms")) {
-    DecodeEach(*bytes, league::kTeamRecordLength, teamCount, league::DecodeTeam, *read.Teams);
-  }
-  if (!read.Content(".wvr")) {
-    for (int t = 0; t < teamCount; ++t) (*read.Teams)[t].WaiverCount = 0;
-  }
-  return read;
+  const fs::path parent = league::TextPath(base).parent_path();
+  const fs::path folder = parent.empty() ? fs::path(".") : parent;
+  // A league kept in the application directory (the sample league) is recovered already.
+  if (fs::absolute(folder).lexically_normal() == fs::absolute(appDir).lexically_normal()) return {};
+  return league::Recover(files, folder);
 }
 
 // The working copies are written directly, not through temporary files: a
 // load that fails leaves no league loaded, and the next load writes every copy
 // again.
-Status WriteWorkingCopies(FileSystem& files, const LeagueRead& read, const std::string& base) {
-  for (const auto& source : read.Sources) {
-    if (source.Content) {
-      if (Status written = files.WriteDirect(source.Copy, *source.Content); !written)
-        return written;
-    } else if (Status removed = files.Remove(source.Copy); !removed) {
+Status WriteWorkingCopies(FileSystem& files, const league::LeagueFiles& read,
+                          const fs::path& appDir, const std::string& base) {
+  for (const auto& source : read.Contents) {
+    const fs::path copy = appDir / fs::path(league::FindKind(source.Extension)->WorkingCopy);
+    if (source.Data) {
+      if (Status written = files.WriteDirect(copy, *source.Data); !written) return written;
+    } else if (Status removed = files.Remove(copy); !removed) {
       return removed;
     }
   }
   // Reading a missing teams file, or a missing playoff file during the
   // playoffs, leaves an empty one behind in the league folder.
-  if (!read.Content(".tms")) {
+  if (!read.Of(".tms")) {
     if (auto created = files.Open(swap::LeagueFileOf(base, ".tms")); !created)
       return created.TakeError();
   }
-  if (read.PlayoffsOn && !read.HasPlayoffs) {
+  if (read.PlayoffsOn && !read.HasPlayoffFile) {
     if (auto created = files.Open(swap::LeagueFileOf(base, ".plf")); !created)
       return created.TakeError();
   }
   return {};
+}
+
+// What the load leaves in the league folder: every file it read as it read it,
+// and the empty files WriteWorkingCopies made.
+Result<LeagueFingerprints> TakeFingerprints(FileSystem& files, const league::LeagueFiles& read,
+                                            const std::string& base) {
+  LeagueFingerprints prints;
+  for (const auto& source : read.Contents) {
+    prints.Record(swap::LeagueFileOf(base, source.Extension), source.Seen, source.Data);
+  }
+  const fs::path plf = swap::LeagueFileOf(base, ".plf");
+  if (read.PlayoffData) prints.Record(plf, read.PlayoffSeen, read.PlayoffData);
+  const auto created = [&files, &prints](const fs::path& path) -> Status {
+    auto seen = files.Inspect(path);
+    if (!seen) return seen.TakeError();
+    prints.Record(path, *seen, Bytes{});
+    return {};
+  };
+  if (!read.Of(".tms")) {
+    if (Status seen = created(swap::LeagueFileOf(base, ".tms")); !seen) return seen.TakeError();
+  }
+  if (read.PlayoffsOn && !read.HasPlayoffFile) {
+    if (Status seen = created(plf); !seen) return seen.TakeError();
+  }
+  return prints;
 }
 
 }  // namespace
@@ -227,7 +168,7 @@ Status WriteWorkingCopies(FileSystem& files, const LeagueRead& read, const std::
 Status Session::LoadLg(const std::string& requested) {
   const std::string base = requested;  // the caller may pass LeagueBase itself
   if (Status recovered = RecoverAround(Files, AppDir, base); !recovered) return recovered;
-  auto read = ReadLeague(*this, base);
+  auto read = league::ReadLeague(Files, base);
   if (!read) return read.TakeError();
 
   // From here on the working copies change.
@@ -235,7 +176,10 @@ Status Session::LoadLg(const std::string& requested) {
     ForgetLeague();
     return status;
   };
-  if (Status written = WriteWorkingCopies(Files, *read, base); !written) return fail(written);
+  if (Status written = WriteWorkingCopies(Files, *read, AppDir, base); !written)
+    return fail(written);
+  auto prints = TakeFingerprints(Files, *read, base);
+  if (!prints) return fail(prints.TakeError());
   if (Status pointed = WritePointer(base); !pointed) return fail(pointed);
 
   LeagueBase = base;
@@ -244,6 +188,7 @@ Status Session::LoadLg(const std::string& requested) {
   Teams = *read->Teams;
   FarmTeams = *read->Farms;  // cleared when the league has no farm file
   Playoff = read->Playoff;
+  Fingerprints = std::move(*prints);
   TeamSlots = {};
   CurrentPlayer = 0;
   LeagueLoaded = true;
@@ -251,8 +196,39 @@ Status Session::LoadLg(const std::string& requested) {
   return {};
 }
 
-Status Session::SaveLg() {
+Result<std::vector<fs::path>> Session::ChangedOnDisk() {
+  if (!LeagueLoaded) return std::vector<fs::path>{};
+  return Fingerprints.Changed(Files);
+}
+
+Result<std::vector<fs::path>> Session::ChangedUnderSave() {
+  auto changed = ChangedOnDisk();
+  if (!changed) return changed;
+  // The files SaveLg writes: the .lge, every copied-back one, the waivers
+  // while there is a working copy of them, the playoffs while they are on.
+  const auto saved = [this](const fs::path& path) {
+    const std::string extension = path.extension().string();
+    if (extension == ".wvr") return league::FileExists(Files, SwapFile(swap::kWaivers));
+    if (extension == ".plf") return league::IsSet(League.PlayoffsOn);
+    return extension == ".lge" || std::find(league::kSaveOrder.begin(), league::kSaveOrder.end(),
+                                            extension) != league::kSaveOrder.end();
+  };
+  std::erase_if(*changed, [&saved](const fs::path& path) { return !saved(path); });
+  return changed;
+}
+
+Status Session::SaveLg(const std::vector<fs::path>& replacing) {
   if (!LeagueLoaded) return Error{"no league is loaded"};
+  // A league file written by another program since the load (a new sim day
+  // from the commissioner) is never replaced unasked.
+  auto replaced = ChangedUnderSave();
+  if (!replaced) return replaced.TakeError();
+  for (const fs::path& path : *replaced) {
+    if (std::find(replacing.begin(), replacing.end(), path) == replacing.end()) {
+      return Error{"another program changed " + path.string() +
+                   " since the league was loaded; nothing was saved"};
+    }
+  }
   // Until the save is through, the league files may not hold the session's league.
   LeagueChanged = true;
   const int teamCount = League.TeamCount;
@@ -270,11 +246,20 @@ Status Session::SaveLg() {
   // Then every league file in one transaction: the league is wholly the old
   // one or wholly the new one whatever happens on the way.
   league::Transaction save(Files, AppDir);
+  // What each league file holds once the save is through (no hash: removed),
+  // to be fingerprinted then.
+  struct Outcome {
+    fs::path Path;
+    std::uint64_t Size = 0;
+    std::optional<std::uint64_t> Hash;
+  };
+  std::vector<Outcome> outcomes;
   // A league file that already holds its new bytes is left as it is (the
   // mirror rule holds without it), so a save writes and syncs only what changed.
-  const auto change = [this, &save](const fs::path& path, Bytes bytes) -> Status {
+  const auto change = [this, &save, &outcomes](const fs::path& path, Bytes bytes) -> Status {
     auto old = swap::ReadIfPresent(Files, path);
     if (!old) return old.TakeError();
+    outcomes.push_back({path, bytes.size(), HashBytes(bytes)});
     if (!*old || **old != bytes) save.Write(path, std::move(bytes));
     return {};
   };
@@ -283,12 +268,13 @@ Status Session::SaveLg() {
   if (!record) return record.TakeError();
   if (Status changed = change(lge, std::move(*record)); !changed) return changed;
 
-  for (const swap::Pair& pair : swap::kSaveOrder) {
-    auto copy = swap::ReadIfPresent(Files, SwapFile(pair.SwapName));
+  for (const std::string_view extension : league::kSaveOrder) {
+    auto copy = swap::ReadIfPresent(Files, SwapFile(league::FindKind(extension)->WorkingCopy));
     if (!copy) return copy.TakeError();
     if (!*copy) {
-      save.Remove(LeagueFile(pair.Extension));
-    } else if (Status changed = change(LeagueFile(pair.Extension), std::move(**copy)); !changed) {
+      save.Remove(LeagueFile(extension));
+      outcomes.push_back({LeagueFile(extension), 0, std::nullopt});
+    } else if (Status changed = change(LeagueFile(extension), std::move(**copy)); !changed) {
       return changed;
     }
   }
@@ -311,6 +297,13 @@ Status Session::SaveLg() {
 
   if (Status committed = save.Commit(); !committed) return committed;
   LeagueChanged = false;
+  // The league files are now the ones the GM saved. A file that cannot be
+  // looked at has its bytes compared at the next check instead.
+  for (const Outcome& outcome : outcomes) {
+    auto seen = Files.Inspect(outcome.Path);
+    Fingerprints.Record(outcome.Path, seen ? std::optional(*seen) : std::nullopt,
+                        outcome.Hash ? std::optional(outcome.Size) : std::nullopt, outcome.Hash);
+  }
   return {};
 }
 

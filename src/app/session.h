@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "app/league_fingerprints.h"
 #include "league/file_system.h"
 #include "league/records.h"
 #include "league/result.h"
@@ -38,8 +40,17 @@ class Session {
   // checked before anything changes; a later failure leaves no league loaded.
   league::Status LoadLg(const std::string& base);
   // Writes the loaded league back, every league file or none; a failure names
-  // the file and leaves LeagueChanged set.
-  league::Status SaveLg();
+  // the file and leaves LeagueChanged set. A league file another program
+  // changed since the league was loaded or saved is never replaced unless it
+  // is among `replacing` (the files the GM agreed to save over): the save then
+  // writes nothing and says which file changed.
+  league::Status SaveLg(const std::vector<std::filesystem::path>& replacing = {});
+  // The league files another program changed (wrote, made or removed) since
+  // the league was loaded or saved, in loading order; none without a league.
+  // Cheap when nothing changed: it reads no file then.
+  league::Result<std::vector<std::filesystem::path>> ChangedOnDisk();
+  // Those of them that SaveLg would replace or remove now.
+  league::Result<std::vector<std::filesystem::path>> ChangedUnderSave();
 
   // ---- team slots ----
   league::Status LoadTeam(int team, int slot);
@@ -69,6 +80,8 @@ class Session {
   std::array<league::TeamRecord, league::kMaxTeams> Teams{};
   std::array<league::FarmTeamRecord, league::kMaxTeams> FarmTeams{};
   league::PlayoffRecord Playoff{};
+  // Every league file a load read or a save may write, as it was then.
+  LeagueFingerprints Fingerprints;
   std::array<TeamSlot, 2> TeamSlots{};
   int CurrentTeam = 0;
   int CurrentPlayer = 0;

@@ -13,18 +13,6 @@ using league::Result;
 using league::Status;
 namespace fs = league::fs;
 
-fs::path LeagueFileOf(const std::string& base, std::string_view extension) {
-  return league::TextPath(base + std::string(extension));
-}
-
-Result<std::optional<Bytes>> ReadIfPresent(FileSystem& files, const fs::path& path) {
-  auto bytes = files.ReadAll(path);
-  if (bytes) return std::optional<Bytes>(std::move(*bytes));
-  // Asked only after a failed read: a file that is there costs no extra call.
-  if (!league::FileExists(files, path)) return std::optional<Bytes>();
-  return bytes.TakeError();
-}
-
 Result<Bytes> ReadBlock(FileSystem& files, const fs::path& path, std::uint64_t offset,
                         std::size_t length) {
   auto file = files.Open(path);

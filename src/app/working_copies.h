@@ -10,85 +10,35 @@
 
 #include "league/codecs.h"
 #include "league/file_system.h"
+#include "league/league_files.h"
 
 namespace app::swap {
 
 // The working copies in the application directory, one per league file (the
 // league's base path + the extension in the comment). Every folder names them
-// from here.
-inline constexpr std::string_view kTeams = "swp.t";                  // .tms
-inline constexpr std::string_view kEntryDraft = "swp.df";            // .dft
-inline constexpr std::string_view kRosters = "swp.r";                // .ros
-inline constexpr std::string_view kLeague = "swp.l";                 // .lge
-inline constexpr std::string_view kProspects = "swp.p";              // .pct
-inline constexpr std::string_view kFasData = "swp.f";                // .fas
-inline constexpr std::string_view kSchedule = "swp.sc";              // .scd
-inline constexpr std::string_view kDraftPicks = "swp.d";             // .dpk
-inline constexpr std::string_view kCoaches = "swp.c";                // .coa
-inline constexpr std::string_view kPool = "swp.dr";                  // .drs
-inline constexpr std::string_view kEmails = "swp.e";                 // .eml
-inline constexpr std::string_view kRecData = "swp.rc";               // .rec
-inline constexpr std::string_view kSeasonData = "swp.cm";            // .csr
-inline constexpr std::string_view kTransactionLog = "swp.tr";        // .tra
-inline constexpr std::string_view kSecondTransactionLog = "swp.th";  // .htr
-inline constexpr std::string_view kWaivers = "swp.wv";               // .wvr
-inline constexpr std::string_view kFarms = "swp.fm";                 // .frm
-
-// A league file extension and the name of its working copy.
-struct Pair {
-  std::string_view Extension;
-  std::string_view SwapName;
-};
-
-// The copies refreshed by loading, in their order; the .lge is copied without a test.
-inline constexpr std::array<Pair, 16> kLoadOrder{{
-    {".tms", kTeams},
-    {".dft", kEntryDraft},
-    {".ros", kRosters},
-    {".lge", kLeague},
-    {".pct", kProspects},
-    {".fas", kFasData},
-    {".scd", kSchedule},
-    {".dpk", kDraftPicks},
-    {".coa", kCoaches},
-    {".drs", kPool},
-    {".eml", kEmails},
-    {".rec", kRecData},
-    {".csr", kSeasonData},
-    {".tra", kTransactionLog},
-    {".htr", kSecondTransactionLog},
-    {".wvr", kWaivers},
-}};
-
-// The copies written back by saving, in their order. The .lge is written from
-// memory and the .wvr compacted, so neither is here.
-inline constexpr std::array<Pair, 15> kSaveOrder{{
-    {".tms", kTeams},
-    {".dft", kEntryDraft},
-    {".ros", kRosters},
-    {".frm", kFarms},
-    {".fas", kFasData},
-    {".pct", kProspects},
-    {".scd", kSchedule},
-    {".dpk", kDraftPicks},
-    {".coa", kCoaches},
-    {".drs", kPool},
-    {".eml", kEmails},
-    {".tra", kTransactionLog},
-    {".htr", kSecondTransactionLog},
-    {".csr", kSeasonData},
-    {".rec", kRecData},
-}};
+// from here; the list of a league's files is league::kLeagueFiles.
+inline constexpr std::string_view kTeams = league::WorkingCopyOf(".tms");
+inline constexpr std::string_view kEntryDraft = league::WorkingCopyOf(".dft");
+inline constexpr std::string_view kRosters = league::WorkingCopyOf(".ros");
+inline constexpr std::string_view kLeague = league::WorkingCopyOf(".lge");
+inline constexpr std::string_view kProspects = league::WorkingCopyOf(".pct");
+inline constexpr std::string_view kFasData = league::WorkingCopyOf(".fas");
+inline constexpr std::string_view kSchedule = league::WorkingCopyOf(".scd");
+inline constexpr std::string_view kDraftPicks = league::WorkingCopyOf(".dpk");
+inline constexpr std::string_view kCoaches = league::WorkingCopyOf(".coa");
+inline constexpr std::string_view kPool = league::WorkingCopyOf(".drs");
+inline constexpr std::string_view kEmails = league::WorkingCopyOf(".eml");
+inline constexpr std::string_view kRecData = league::WorkingCopyOf(".rec");
+inline constexpr std::string_view kSeasonData = league::WorkingCopyOf(".csr");
+inline constexpr std::string_view kTransactionLog = league::WorkingCopyOf(".tra");
+inline constexpr std::string_view kSecondTransactionLog = league::WorkingCopyOf(".htr");
+inline constexpr std::string_view kWaivers = league::WorkingCopyOf(".wvr");
+inline constexpr std::string_view kFarms = league::WorkingCopyOf(".frm");
 
 inline constexpr std::string_view kPointerFile = "orb.def";
 
-// base + extension, the base taken as it is (it carries no extension of its own).
-league::fs::path LeagueFileOf(const std::string& base, std::string_view extension);
-
-// The whole file, or nothing when it does not exist; an error when it exists
-// but cannot be read.
-league::Result<std::optional<league::Bytes>> ReadIfPresent(league::FileSystem& files,
-                                                           const league::fs::path& path);
+using league::LeagueFileOf;
+using league::ReadIfPresent;
 
 // `length` bytes at `offset` of a file opened for reading and writing (a missing
 // file is created empty); bytes beyond its end read as zeros.

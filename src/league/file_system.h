@@ -30,7 +30,8 @@ class File {
   virtual Status Flush() = 0;
 };
 
-// What a replace must know about the file it replaces.
+// What a replace must know about the file it replaces, and what the league
+// check compares.
 struct FileInfo {
   bool Exists = false;
   bool SymbolicLink = false;
@@ -38,6 +39,12 @@ struct FileInfo {
   std::uintmax_t HardLinks = 1;  // names the contents have
   unsigned Mode = 0;             // permission bits
   unsigned Owner = 0, Group = 0;
+  // What tells that the contents may have changed: their size, the times of
+  // the last write and of the last change of any kind (which no program can
+  // set back), in nanoseconds since 1970, and which file it is.
+  std::uint64_t Size = 0;
+  std::int64_t ModifiedNs = 0, ChangedNs = 0;
+  std::uint64_t Device = 0, Id = 0;
 };
 
 class FileSystem {

@@ -36,6 +36,10 @@ class Descriptor {
   int fd_;
 };
 
+std::int64_t Nanoseconds(const struct timespec& time) {
+  return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
 int OpenFile(const fs::path& path, int flags, mode_t mode = 0666) {
   int fd;
   do {
@@ -300,6 +304,11 @@ class RealFileSystemImpl : public FileSystem {
     info.Mode = target.st_mode & 07777;
     info.Owner = target.st_uid;
     info.Group = target.st_gid;
+    info.Size = static_cast<std::uint64_t>(target.st_size);
+    info.ModifiedNs = Nanoseconds(target.st_mtim);
+    info.ChangedNs = Nanoseconds(target.st_ctim);
+    info.Device = static_cast<std::uint64_t>(target.st_dev);
+    info.Id = static_cast<std::uint64_t>(target.st_ino);
     return info;
   }
 

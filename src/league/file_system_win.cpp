@@ -110,6 +110,12 @@ DWORD Truncate(HANDLE handle, std::uint64_t size) {
              : ::GetLastError();
 }
 
+// A file time (100-nanosecond steps since 1601) in nanoseconds since 1970.
+std::int64_t Nanoseconds(LONGLONG fileTime) {
+  constexpr LONGLONG kFrom1601To1970 = 116444736000000000LL;
+  return static_cast<std::int64_t>(fileTime - kFrom1601To1970) * 100;
+}
+
 DWORD Attributes(const fs::path& path) { return ::GetFileAttributesW(path.c_str()); }
 
 bool IsFolder(DWORD attributes) {
@@ -364,6 +370,14 @@ class WinFileSystem : public FileSystem {
     BY_HANDLE_FILE_INFORMATION about{};
     if (probe.Valid() && ::GetFileInformationByHandle(probe.Get(), &about)) {
       info.HardLinks = about.nNumberOfLinks;
+      info.Size = (static_cast<std::uint64_t>(about.nFileSizeHigh) << 32) | about.nFileSizeLow;
+      info.Device = about.dwVolumeSerialNumber;
+      info.Id = (static_cast<std::uint64_t>(about.nFileIndexHigh) << 32) | about.nFileIndexLow;
+      FILE_BASIC_INFO times{};
+      if (::GetFileInformationByHandleEx(probe.Get(), FileBasicInfo, &times, sizeof times)) {
+        info.ModifiedNs = Nanoseconds(times.LastWriteTime.QuadPart);
+        info.ChangedNs = Nanoseconds(times.ChangeTime.QuadPart);
+      }
     }
     return info;
   }

@@ -276,9 +276,6 @@ Status Transaction::Commit() {
     AddFolder(stagedFolders, step.Staged.parent_path());
   }
   if (steps.empty()) return {};
-  for (const fs::path& folder : stagedFolders) {
-    if (Status synced = files_.SyncFolder(folder); !synced) return fail(synced);
-  }
 
   std::vector<fs::path> targetFolders;
   for (const Step& step : steps) AddFolder(targetFolders, step.Target.parent_path());
@@ -299,6 +296,9 @@ Status Transaction::Commit() {
   };
 
   // ---- one file: its rename is the commit point ----
+  // The staged file's name need not reach the disk first: the folder's sync
+  // after the rename makes the new name durable, and until then the old file
+  // stands.
   if (steps.size() == 1 && !anyInPlace) {
     if (Status done = apply(steps[0]); !done) {
       return fail(NamingTarget(done, steps[0].Staged, steps[0].Target));
@@ -314,6 +314,15 @@ Status Transaction::Commit() {
   // written in place, or the folder takes no new file.
   const fs::path home = fs::absolute(changes_.front().Path).parent_path();
   const fs::path markFolder = !anyInPlace && files_.CanCreateIn(home) ? home : spare;
+  // Staged files in other folders reach the disk before the mark can.
+  for (const fs::path& folder : stagedFolders) {
+    if (folder == markFolder) continue;
+    if (Status synced = files_.SyncFolder(folder); !synced) return fail(synced);
+  }
+  // The mark appears whole or not at all (a synced file renamed into place),
+  // so a failure before its rename leaves no mark to roll forward. One sync of
+  // its folder then makes the mark and the staged files beside it durable
+  // together: the commit point.
   const fs::path part = markFolder / (id + ".part");
   const fs::path mark = markFolder / (id + ".mark");
   const std::string body = EncodeMark(steps);
@@ -367,7 +376,9 @@ Status Transaction::Commit() {
 }
 
 Status Recover(FileSystem& files, const fs::path& folder) {
-  for (const std::string& name : files.List(folder)) {
+  const std::vector<std::string> names = files.List(folder);
+  bool rolled = false;
+  for (const std::string& name : names) {
     if (!IsScratch(name) || !EndsWith(name, ".mark")) continue;
     const fs::path mark = folder / name;
     auto bytes = files.ReadAll(mark);
@@ -379,8 +390,10 @@ Status Recover(FileSystem& files, const fs::path& folder) {
       }
     }
     if (Status removed = files.Remove(mark); !removed) return removed;
+    rolled = true;
   }
-  for (const std::string& name : files.List(folder)) {
+  // Listed again only when a mark moved files.
+  for (const std::string& name : rolled ? files.List(folder) : names) {
     if (IsScratch(name)) (void)files.Remove(folder / name);
   }
   return {};

@@ -2,9 +2,11 @@
 // A change of several files made all at once or not at all, durably.
 //
 // The new contents are held in memory (or named, for a copy) until Commit.
-// Commit stages each new file beside its target, syncs the staged files and
-// their folders, writes a commit mark (itself through a synced rename), renames
-// every staged file over its target, syncs the folders and removes the mark.
+// Commit stages each new file beside its target and syncs it, writes a commit
+// mark (itself through a synced rename), syncs the folders of the staged files
+// and the mark (the commit point), renames every staged file over its target,
+// syncs the folders and removes the mark. A change of one file needs no mark:
+// its rename is the commit point.
 // Recover, run before anything reads those files, rolls a complete mark
 // forward and removes staged files that no mark names. So after a failure,
 // a kill or a power cut the files are wholly old or wholly new.

@@ -687,7 +687,9 @@ TEST_F(MainFailingDiskTest, AFailedSaveOnExitNamesTheFileAndStaysOpen) {
   EXPECT_EQ(toolkit.messages[1].title, "Save League");
   EXPECT_EQ(toolkit.messages[1].icon, ui::Icon::Critical);
   EXPECT_EQ(toolkit.messages[1].text.rfind("The league could not be saved.\n\n", 0), 0u);
-  EXPECT_NE(toolkit.messages[1].text.find("swp.t"), std::string::npos) << toolkit.messages[1].text;
+  // The first file a save touches: the look at the league's files before it writes.
+  EXPECT_NE(toolkit.messages[1].text.find((dir.Path() / "First.tms").string()), std::string::npos)
+      << toolkit.messages[1].text;
   EXPECT_FALSE(form.closed);
   EXPECT_TRUE(session.LeagueChanged);
   EXPECT_EQ(session.League.LeagueName.Raw(), "Precious Changes         ");

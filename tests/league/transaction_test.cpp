@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "support/failing_fs.h"
 #include "support/temp_dir.h"
@@ -216,6 +218,86 @@ TEST_F(TransactionTest, RecoveryDropsADamagedMarkAndUnmarkedLeftovers) {
   Recover();
   EXPECT_EQ(Now(), Old());
   ExpectNoScratchFiles();
+}
+
+// Records the calls that decide durability, in order: the file and folder
+// syncs, the writes and the renames.
+class SyncLog : public test::FailingFileSystem {
+ public:
+  Status Sync(const fs::path& path) override {
+    Log.push_back("sync " + path.filename().string());
+    return FailingFileSystem::Sync(path);
+  }
+  Status SyncFolder(const fs::path& folder) override {
+    Log.push_back("folder " + folder.filename().string());
+    return FailingFileSystem::SyncFolder(folder);
+  }
+  Status WritePlain(const fs::path& path, std::span<const Byte> bytes) override {
+    Log.push_back("write " + path.filename().string());
+    return FailingFileSystem::WritePlain(path, bytes);
+  }
+  Status Rename(const fs::path& from, const fs::path& to) override {
+    Log.push_back("rename " + from.filename().string() + " " + to.filename().string());
+    return FailingFileSystem::Rename(from, to);
+  }
+  std::vector<std::string> Log;
+};
+
+// Every new file and the mark reach the disk, with their folder, before the
+// first target is replaced, and the renames after; and no sync more than that
+// takes: two folder syncs for a change of several files in one folder, one for
+// a single file (whose rename is the commit point).
+TEST_F(TransactionTest, EachFolderIsSyncedOnlyAsOftenAsTheOrderNeeds) {
+  struct Case {
+    const char* Name;
+    std::vector<std::string> Files;
+    int FolderSyncs;
+  };
+  for (const Case& c : {Case{"two files", {"L.eml", "L.wvr"}, 2}, Case{"one file", {"L.eml"}, 1}}) {
+    SCOPED_TRACE(c.Name);
+    Reset();
+    SyncLog files;
+    Transaction transaction(files, app_);
+    for (const std::string& name : c.Files) transaction.Write(league_ / name, AsBytes("new"));
+    ASSERT_TRUE(transaction.Commit().Ok());
+    const std::vector<std::string>& log = files.Log;
+    const auto at = [&log](const std::string& prefix, const std::string& end = {}) {
+      std::vector<std::size_t> found;
+      for (std::size_t i = 0; i < log.size(); ++i) {
+        if (log[i].rfind(prefix, 0) == 0 && log[i].size() >= end.size() &&
+            log[i].compare(log[i].size() - end.size(), end.size(), end) == 0) {
+          found.push_back(i);
+        }
+      }
+      return found;
+    };
+    const std::vector<std::size_t> folderSyncs = at("folder league");
+    EXPECT_EQ(static_cast<int>(folderSyncs.size()), c.FolderSyncs) << ::testing::PrintToString(log);
+    EXPECT_TRUE(at("folder app").empty()) << ::testing::PrintToString(log);
+    std::vector<std::size_t> replaced;
+    for (const std::string& name : c.Files) {
+      const auto renames = at("rename ", " " + name);
+      ASSERT_EQ(renames.size(), 1u) << name;
+      replaced.push_back(renames[0]);
+    }
+    const std::size_t first = *std::min_element(replaced.begin(), replaced.end());
+    const std::size_t last = *std::max_element(replaced.begin(), replaced.end());
+    // Each staged file was synced before any target was replaced.
+    for (const std::size_t rename : replaced) {
+      const std::string staged = log[rename].substr(7, log[rename].find(' ', 7) - 7);
+      const auto synced = at("sync " + staged);
+      ASSERT_EQ(synced.size(), 1u) << staged;
+      EXPECT_LT(synced[0], first);
+    }
+    if (c.Files.size() > 1) {
+      const auto markSynced = at("sync ", ".part");
+      ASSERT_EQ(markSynced.size(), 1u);
+      EXPECT_TRUE(folderSyncs.front() > markSynced[0] && folderSyncs.front() < first)
+          << "the mark and the staged files reach the disk before the first rename";
+    }
+    EXPECT_GT(folderSyncs.back(), last) << "the new names reach the disk";
+    EXPECT_EQ(Contents(league_ / c.Files.back()), "new");
+  }
 }
 
 }  // namespace

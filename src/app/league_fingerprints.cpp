@@ -1,0 +1,102 @@
+#include "app/league_fingerprints.h"
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <string_view>
+
+namespace app {
+
+namespace {
+
+// The coarsest grain of file times the program meets: a FAT stick keeps
+// times to two seconds. A file changed within it of the look may change again
+// without its times moving.
+constexpr std::int64_t kGrainNs = 2'000'000'000;
+
+std::int64_t NowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+bool Settled(const league::FileInfo& seen) {
+  return std::max(seen.ModifiedNs, seen.ChangedNs) < NowNs() - kGrainNs;
+}
+
+bool SameLook(const league::FileInfo& a, const league::FileInfo& b) {
+  return a.Exists == b.Exists && a.Size == b.Size && a.ModifiedNs == b.ModifiedNs &&
+         a.ChangedNs == b.ChangedNs && a.Device == b.Device && a.Id == b.Id;
+}
+
+}  // namespace
+
+std::uint64_t HashBytes(std::span<const league::Byte> bytes) {
+  return std::hash<std::string_view>{}(
+      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+void LeagueFingerprints::Record(const league::fs::path& path,
+                                const std::optional<league::FileInfo>& seen,
+                                std::optional<std::uint64_t> size,
+                                std::optional<std::uint64_t> hash) {
+  Fingerprint print;
+  print.Path = path;
+  print.Exists = hash.has_value();
+  print.Size = size.value_or(0);
+  print.Hash = hash.value_or(0);
+  if (seen) print.Seen = *seen;
+  // A look that disagrees with the bytes (the file came or went, or grew, in
+  // between) proves nothing about them.
+  print.Trusted = seen && seen->Exists == print.Exists &&
+                  (!print.Exists || (seen->Size == print.Size && Settled(*seen)));
+  const auto same = [&path](const Fingerprint& f) { return f.Path == path; };
+  if (auto it = std::find_if(entries_.begin(), entries_.end(), same); it != entries_.end()) {
+    *it = std::move(print);
+  } else {
+    entries_.push_back(std::move(print));
+  }
+}
+
+void LeagueFingerprints::Record(const league::fs::path& path,
+                                const std::optional<league::FileInfo>& seen,
+                                const std::optional<league::Bytes>& bytes) {
+  if (!bytes) return Record(path, seen, std::nullopt, std::nullopt);
+  Record(path, seen, bytes->size(), HashBytes(*bytes));
+}
+
+league::Result<std::vector<league::fs::path>> LeagueFingerprints::Changed(
+    league::FileSystem& files) {
+  std::vector<league::fs::path> changed;
+  for (Fingerprint& print : entries_) {
+    auto now = files.Inspect(print.Path);
+    if (!now) return now.TakeError();
+    if (now->Exists != print.Exists) {
+      changed.push_back(print.Path);
+      continue;
+    }
+    if (!print.Exists || (print.Trusted && SameLook(print.Seen, *now))) continue;
+    if (print.SeenChanged && SameLook(*print.SeenChanged, *now)) {
+      changed.push_back(print.Path);
+      continue;
+    }
+    bool same = now->Size == print.Size;
+    if (same) {
+      // Read after the look: a write in between shows as a new look next time.
+      auto bytes = files.ReadAll(print.Path);
+      if (!bytes) return bytes.TakeError();
+      same = bytes->size() == print.Size && HashBytes(*bytes) == print.Hash;
+    }
+    if (same) {
+      print.Seen = *now;
+      print.Trusted = Settled(*now);
+      print.SeenChanged.reset();
+    } else {
+      print.SeenChanged = *now;
+      changed.push_back(print.Path);
+    }
+  }
+  return changed;
+}
+
+}  // namespace app
