@@ -3,6 +3,7 @@
 #include "app/recent_leagues.h"
 #include "app/working_copies.h"
 #include "league/file_system.h"
+#include "league/path_text.h"
 
 namespace app {
 

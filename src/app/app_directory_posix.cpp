@@ -8,6 +8,7 @@
 
 #include "app/app_directory.h"
 #include "league/file_system.h"
+#include "league/path_text.h"
 
 namespace app {
 

@@ -8,6 +8,7 @@
 #include "app/recent_leagues.h"
 #include "app/working_copies.h"
 #include "league/file_system.h"
+#include "league/path_text.h"
 #include "league/text.h"
 #include "league/transaction.h"
 

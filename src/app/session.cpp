@@ -10,6 +10,7 @@
 #include "app/recent_leagues.h"
 #include "app/working_copies.h"
 #include "league/codecs.h"
+#include "league/path_text.h"
 #include "league/transaction.h"
 
 namespace app {

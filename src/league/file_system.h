@@ -103,15 +103,8 @@ bool FileExists(FileSystem& files, const fs::path& path);
 inline constexpr std::string_view kScratchPrefix = ".rdtx.";
 std::string NewScratchId();  // 8 hex digits
 
-// The reason of a failed system call in plain words ("the disk is full"): of
-// an errno on Linux, of a GetLastError() code on Windows.
+// The reason of a failed system call in plain words ("the disk is full").
 std::string PlainReason(int code);
-
-// A path as the program's text holds it (messages, the pointer file, a
-// league's base): UTF-8 on every system, and back. Windows paths are UTF-16
-// underneath; the narrow conversions of std::filesystem there are not UTF-8.
-std::string PathText(const fs::path& path);
-fs::path TextPath(std::string_view text);
 
 // The message of a failure on a scratch file, told of the file it stood for.
 Status NamingTarget(Status status, const fs::path& scratch, const fs::path& target);

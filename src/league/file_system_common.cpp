@@ -6,6 +6,7 @@
 #include <random>
 
 #include "league/file_system.h"
+#include "league/path_text.h"
 
 namespace league {
 

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "league/file_system.h"
+#include "league/path_text.h"
 
 namespace league {
 

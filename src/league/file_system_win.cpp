@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "league/file_system.h"
+#include "league/path_text.h"
 
 namespace league {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "league/path_text.h"
+
 namespace league {
 
 namespace {

@@ -15,6 +15,7 @@
 
 #include "kill/child_process.h"
 #include "league/file_system.h"
+#include "league/path_text.h"
 #include "support/temp_dir.h"
 
 namespace {
