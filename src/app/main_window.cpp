@@ -96,7 +96,8 @@ Main::Main(Session& session, ui::Form& form, ui::Toolkit& toolkit)
                  &form.GetLabel(ctl::kConferenceNames[1])},
       divs_{&form.GetList(ctl::kDivisions, 0), &form.GetList(ctl::kDivisions, 1)},
       teams_{&form.GetList(ctl::kTeams, 0), &form.GetList(ctl::kTeams, 1)},
-      currentTeam_(form.GetLabel(ctl::kCurrentTeam)) {
+      currentTeam_(form.GetLabel(ctl::kCurrentTeam)),
+      filesChanged_(form.GetLabel(ctl::kFilesChanged)) {
   leagueName_.OnDblClick = [this] { RenameLeague(); };
   for (int c = 0; c < 2; ++c) {
     divs_[c]->Configure(false, false);
@@ -109,6 +110,10 @@ Main::Main(Session& session, ui::Form& form, ui::Toolkit& toolkit)
     };
   }
   form.GetMenu(ctl::kMenuLoad).OnClick = [this] { LoadCommand(); };
+  form.GetMenu(ctl::kMenuReload).OnClick = [this] { ReloadLeague(); };
+  filesChanged_.OnClick = [this] { ReloadLeague(); };
+  // The commissioner's new files are often copied in while the GM is away.
+  form.OnActivate = [this] { NoticeChanges(); };
   form.GetMenu(ctl::kMenuExit).OnClick = [this] { Exit(); };
   form.GetMenu(ctl::kMenuViewTeam).OnClick = [this] { ViewTeam(); };
   form.GetMenu(ctl::kMenuSetRoster).OnClick = [this] { SetGameRoster(); };
@@ -216,6 +221,7 @@ Main::SaveOutcome Main::SaveLeague() {
   }
   const league::Status saved = session_.SaveLg(*changed);
   if (!saved) return reportFailure(saved);
+  NoticeChanges();
   return SaveOutcome::Saved;
 }
 
@@ -315,6 +321,7 @@ void Main::RefreshAfterLoad() {
     }
   }
   form_.SetCaption(session_.LeagueBase);
+  filesChanged_.SetCaption("");
   ShowLabels();
   session_.LeagueChanged = false;
   ShowCurrentTeam();
@@ -335,6 +342,7 @@ void Main::ShowNoLeague() {
   }
   leagueName_.SetCaption("");
   currentTeam_.SetCaption("");
+  filesChanged_.SetCaption("");
   form_.SetCaption(kAppTitle);
 }
 
@@ -399,12 +407,54 @@ void Main::ViewTeam() {
   if (TeamChosen()) toolkit_.ShowModal(ui::WindowId::TeamView);
 }
 
+bool Main::NoticeChanges() {
+  auto changed = session_.ChangedOnDisk();
+  // A folder that cannot be looked at now says nothing here; a save reports it.
+  const bool seen = changed && !changed->empty();
+  filesChanged_.SetCaption(seen ? "The league files changed on disk." : "");
+  return seen;
+}
+
+void Main::ReloadLeague() {
+  if (!session_.LeagueLoaded) return;
+  if (session_.LeagueChanged &&
+      toolkit_.MsgBox(
+          "The league in memory has changes that are not saved: the rosters and lines kept, "
+          "players released, waivers and a new league name since the league was loaded. "
+          "Reloading drops them.\n\nSave Lines in the lines editor keeps a team's lines in its "
+          "lines file; Load Lines brings them back after the reload.\n\nReload the league?",
+          "Reload League", ui::Icon::Question, ui::Buttons::YesNo,
+          ui::Answer::No) != ui::Answer::Yes) {
+    return;
+  }
+  // The GM stays with his team, which the reloaded league still has.
+  const int team = session_.CurrentTeam;
+  LoadLeague(session_.LeagueBase);
+  if (session_.LeagueLoaded && team < session_.League.TeamCount) {
+    session_.CurrentTeam = team;
+    ShowCurrentTeam();
+  }
+  NoticeChanges();
+}
+
+void Main::OfferReload(const std::string& title) {
+  if (!NoticeChanges()) return;
+  if (toolkit_.MsgBox("The league files changed on disk.\n\nReload the new league files first?",
+                      title, ui::Icon::Question, ui::Buttons::YesNo) == ui::Answer::Yes) {
+    ReloadLeague();
+  }
+}
+
 void Main::SetGameRoster() {
+  if (!TeamChosen()) return;
+  OfferReload("Set Game Roster");
   if (!TeamChosen() || !LoadCurrentTeam("Set Game Roster")) return;
   toolkit_.ShowModal(ui::WindowId::Roster, 1);  // 1: renumber slot 0 first
 }
 
 void Main::SetLines() {
+  if (!TeamChosen()) return;
+  OfferReload("Set Lines");
   if (!TeamChosen() || !LoadCurrentTeam("Set Lines")) return;
   toolkit_.ShowModal(ui::WindowId::Lines);
 }

@@ -64,6 +64,14 @@ class Main {
   // keeps the program open: Cancel, or a save that failed.
   bool QueryExit();
 
+  // The quick look at the league's files (the window became active again, or
+  // an editor is about to open): the status line says whether another program
+  // changed them since the league was loaded. True when it did.
+  bool NoticeChanges();
+  // File, Reload League: the league loaded again from its folder. Changes not
+  // yet saved are named first and dropped only on Yes.
+  void ReloadLeague();
+
   // Double-click on the league's name, or File, Rename League.
   void RenameLeague();
 
@@ -82,6 +90,9 @@ class Main {
   void ShowLabels();
   // A team command has a team to work on.
   bool TeamChosen() const;
+  // Before an editor opens on league files that changed on disk: the offer to
+  // reload them first (Yes reloads; No works on the league in memory).
+  void OfferReload(const std::string& title);
   // Loads CurrentTeam into slot 0; a failure is reported under `title`.
   bool LoadCurrentTeam(const std::string& title);
   bool RunStartUp();
@@ -100,6 +111,7 @@ class Main {
   std::array<ui::ListBox*, 2> divs_;
   std::array<ui::ListBox*, 2> teams_;
   ui::Label& currentTeam_;
+  ui::Label& filesChanged_;
   std::vector<std::string> recent_;  // as File lists them
 };
 

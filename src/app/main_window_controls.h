@@ -20,6 +20,9 @@ inline constexpr std::string_view kDivisions = "lstDivs";
 inline constexpr std::string_view kTeams = "lstTeams";
 // The status line at the foot of the window: "Current team: NAME".
 inline constexpr std::string_view kCurrentTeam = "lblCurrentTeam";
+// Beside it, "The league files changed on disk." while they have; a click
+// reloads the league.
+inline constexpr std::string_view kFilesChanged = "lblFilesChanged";
 
 // The menus themselves.
 inline constexpr std::string_view kMenuFile = "mnuFile";
@@ -28,6 +31,7 @@ inline constexpr std::string_view kMenuCoach = "mnuCoach";
 inline constexpr std::string_view kMenuInfo = "mnuInfo";
 // Their items.
 inline constexpr std::string_view kMenuLoad = "mnuLoad";
+inline constexpr std::string_view kMenuReload = "mnuReload";  // File, Reload League
 inline constexpr std::string_view kMenuExit = "mnuExit";
 inline constexpr std::string_view kMenuViewTeam = "mnuViewTeam";
 inline constexpr std::string_view kMenuSetRoster = "mnuSetRoster";
@@ -72,11 +76,13 @@ inline constexpr auto kControls =
                          {kDivisions, List, kConferences},
                          {kTeams, List, kConferences},
                          {kCurrentTeam, Label},
+                         {kFilesChanged, Label},
                          {kMenuFile, Menu},
                          {kMenuManager, Menu},
                          {kMenuCoach, Menu},
                          {kMenuInfo, Menu},
                          {kMenuLoad, Menu},
+                         {kMenuReload, Menu},
                          {kMenuExit, Menu},
                          {kMenuViewTeam, Menu},
                          {kMenuSetRoster, Menu},

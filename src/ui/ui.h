@@ -156,7 +156,8 @@ class Form {
   virtual Toggle& GetOption(std::string_view name, int index = -1) = 0;
   virtual MenuItem& GetMenu(std::string_view name) = 0;
   virtual Table& GetTable(std::string_view name, int index = -1) = 0;
-  Handler OnUnload;  // the window is closing, by Close() or by its close box
+  Handler OnUnload;    // the window is closing, by Close() or by its close box
+  Handler OnActivate;  // the window became the active one again (the user came back to it)
   // The user asks to close the window with its close box (or Escape in a
   // dialog): false keeps it open, true lets it unload. Close() does not ask.
   std::function<bool()> OnQueryUnload;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -83,6 +84,18 @@ class SimDayTest : public ::testing::Test {
         form.CloseBox();
         break;
     }
+  }
+  // The teams in memory are those of the teams file on disk now.
+  bool TeamsAreOnDisk() {
+    const league::Bytes teams = test::ReadFile(sim.string() + ".tms");
+    for (int t = 0; t < session.League.TeamCount; ++t) {
+      const league::Bytes one = league::Encode(session.Teams[static_cast<std::size_t>(t)]);
+      const auto at = static_cast<std::size_t>(t) * league::kTeamRecordLength;
+      if (at + one.size() > teams.size() ||
+          !std::equal(one.begin(), one.end(), teams.begin() + static_cast<std::ptrdiff_t>(at)))
+        return false;
+    }
+    return true;
   }
   std::string StoredName() {
     return league::Condense(
@@ -196,6 +209,95 @@ TEST_F(SimDayTest, SaveLeagueAsksAndNoKeepsTheLeagueInMemory) {
   toolkit.messages.clear();
   EXPECT_EQ(main.SaveLeague(), app::Main::SaveOutcome::Saved);
   EXPECT_TRUE(toolkit.messages.empty());
+}
+
+// ---- noticing new files while the league is open ------------------------------
+
+const char* const kChangedNotice = "The league files changed on disk.";
+const char* const kDropWarning =
+    "The league in memory has changes that are not saved: the rosters and lines kept, players "
+    "released, waivers and a new league name since the league was loaded. Reloading drops "
+    "them.\n\nSave Lines in the lines editor keeps a team's lines in its lines file; Load Lines "
+    "brings them back after the reload.\n\nReload the league?";
+
+TEST_F(SimDayTest, ComingBackToTheWindowTellsOfNewFilesAndReloadLoadsThem) {
+  auto& notice = form.GetLabel(ctl::kFilesChanged);
+  session.CurrentTeam = 4;
+  form.OnActivate();
+  EXPECT_EQ(notice.caption, "");
+  fs::last_write_time(sim.string() + ".tms", fs::file_time_type::clock::now());
+  form.OnActivate();
+  EXPECT_EQ(notice.caption, "") << "a touch is no change";
+
+  NewSimDay();
+  form.OnActivate();
+  EXPECT_EQ(notice.caption, kChangedNotice);
+  EXPECT_FALSE(TeamsAreOnDisk());
+
+  // Nothing unsaved: no question.
+  form.GetMenu(ctl::kMenuReload).Click();
+  EXPECT_TRUE(toolkit.messages.empty()) << toolkit.Texts().front();
+  EXPECT_EQ(notice.caption, "");
+  EXPECT_TRUE(TeamsAreOnDisk());
+  EXPECT_EQ(session.CurrentTeam, 4);
+  EXPECT_EQ(session.LeagueBase, sim.string());
+}
+
+TEST_F(SimDayTest, ReloadSaysWhatItDropsAndDropsItOnlyOnYes) {
+  Rename("Kept By The GM");
+  NewSimDay();
+  const Folder theirs = test::ReadFolder(sim.parent_path());
+  toolkit.answers = {ui::Answer::No};
+  form.GetMenu(ctl::kMenuReload).Click();
+  ASSERT_EQ(toolkit.messages.size(), 1u);
+  const auto& m = toolkit.messages[0];
+  EXPECT_EQ(m.text, kDropWarning);
+  EXPECT_EQ(m.title, "Reload League");
+  EXPECT_EQ(m.icon, ui::Icon::Question);
+  EXPECT_EQ(m.buttons, ui::Buttons::YesNo);
+  EXPECT_EQ(m.defaultButton, ui::Answer::No);
+  EXPECT_TRUE(session.LeagueChanged);
+  EXPECT_EQ(league::Condense(session.League.LeagueName.Raw()), "Kept By The GM");
+
+  toolkit.answers = {ui::Answer::Yes};
+  form.GetLabel(ctl::kFilesChanged).Click();  // the notice itself reloads
+  EXPECT_EQ(toolkit.messages.size(), 2u);
+  EXPECT_FALSE(session.LeagueChanged);
+  EXPECT_NE(league::Condense(session.League.LeagueName.Raw()), "Kept By The GM");
+  EXPECT_TRUE(TeamsAreOnDisk());
+  EXPECT_EQ(test::ReadFolder(sim.parent_path()), theirs);  // a reload writes no league file
+}
+
+TEST_F(SimDayTest, AnEditorOffersToReloadTheNewFilesFirst) {
+  const struct {
+    const char* label;
+    bool lines;
+    ui::Answer answer;
+  } cases[] = {
+      {"roster, yes", false, ui::Answer::Yes},
+      {"roster, no", false, ui::Answer::No},
+      {"lines, yes", true, ui::Answer::Yes},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    ASSERT_TRUE(sample::WriteSampleLeague(sim, {6, 11}).Ok());
+    Open(sim);
+    NewSimDay();
+    toolkit.messages.clear();
+    toolkit.modals.clear();
+    toolkit.answers = {c.answer};
+    c.lines ? main.SetLines() : main.SetGameRoster();
+    ASSERT_EQ(toolkit.messages.size(), 1u);
+    EXPECT_EQ(toolkit.messages[0].text,
+              "The league files changed on disk.\n\nReload the new league files first?");
+    EXPECT_EQ(toolkit.messages[0].title, c.lines ? "Set Lines" : "Set Game Roster");
+    EXPECT_EQ(toolkit.messages[0].buttons, ui::Buttons::YesNo);
+    ASSERT_EQ(toolkit.modals.size(), 1u);
+    EXPECT_EQ(toolkit.modals[0].first, c.lines ? ui::WindowId::Lines : ui::WindowId::Roster);
+    EXPECT_EQ(TeamsAreOnDisk(), c.answer == ui::Answer::Yes);
+    EXPECT_EQ(form.GetLabel(ctl::kFilesChanged).caption,
+              c.answer == ui::Answer::No ? kChangedNotice : "");
+  }
 }
 
 }  // namespace

@@ -286,3 +286,37 @@ TEST_F(QtMainFormTest, OneCurrentTeamFollowsClicksAndArrows) {
 }
 
 }  // namespace
+
+namespace {
+
+// The GM is in another window while new league files arrive: coming back to
+// the main window shows the notice, and File, Reload League (F5) loads them.
+TEST_F(QtMainFormTest, ComingBackAfterNewFilesShowsTheNoticeAndReloadLoadsThem) {
+  auto* notice = form.findChild<QLabel*>(test::Named(ctl::kFilesChanged));
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->text(), "");
+  QWidget other;
+  other.show();
+  QApplication::setActiveWindow(&other);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  ASSERT_TRUE(sample::WriteSampleLeague(dir.Path() / "Sample", {12, 77}).Ok());
+  EXPECT_EQ(notice->text(), "");
+
+  QApplication::setActiveWindow(&form);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  EXPECT_EQ(notice->text(), "The league files changed on disk.");
+  EXPECT_TRUE(notice->isVisible());
+
+  QAction* reload = Action(ctl::kMenuReload);
+  ASSERT_NE(reload, nullptr);
+  EXPECT_EQ(reload->text(), "R&eload League");
+  EXPECT_EQ(reload->shortcut(), QKeySequence("F5"));
+  QTest::keyClick(&form, Qt::Key_F5);
+  EXPECT_TRUE(toolkit.dialogs.empty());  // nothing unsaved: no question
+  EXPECT_EQ(notice->text(), "");
+  auto changed = session.ChangedOnDisk();
+  ASSERT_TRUE(changed.Ok());
+  EXPECT_TRUE(changed->empty());
+}
+
+}  // namespace

@@ -84,6 +84,7 @@ void QtMainForm::BuildMenus() {
   static_assert(app::kRecentLeagues == 5);
   QMenu* file = addMenu(ctl::kMenuFile, "&File",
                         {{ctl::kMenuLoad, "&Load", "Ctrl+L"},
+                         {ctl::kMenuReload, "R&eload League", "F5"},
                          {ctl::kMenuRename, "&Rename League...", "F2"},
                          {ctl::kMenuSave, "&Save", "Ctrl+S"},
                          {ctl::kMenuSaveAs, "Save &As", ""},
@@ -159,11 +160,18 @@ void QtMainForm::BuildControls(QWidget* area) {
 
   // The status line: the team the commands act on, shown or not in the lists.
   QLabel* status =
-      Controls().AddLabel(area, ctl::kCurrentTeam, -1, QRect(36, 428, 548, 28), {}, {});
+      Controls().AddLabel(area, ctl::kCurrentTeam, -1, QRect(36, 428, 250, 28), {}, {});
   QFont statusFont = status->font();
   statusFont.setPointSize(11);
   status->setFont(statusFont);
   status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  // New league files on disk, said at the other end of the line; a click reloads.
+  QLabel* changed =
+      Controls().AddLabel(area, ctl::kFilesChanged, -1, QRect(290, 428, 294, 28), {}, {});
+  changed->setFont(statusFont);
+  changed->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  changed->setToolTip("File, Reload League loads the new league files");
+  GetLabel(ctl::kFilesChanged).SetColor(ui::kPaleYellow);
 }
 
 void QtMainForm::ShowCentred() {
@@ -184,6 +192,14 @@ void QtMainForm::Close() {
   closingFromCode_ = true;
   close();
   closingFromCode_ = false;
+}
+
+void QtMainForm::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && OnActivate) {
+    const Handler activate = OnActivate;
+    activate();
+  }
 }
 
 void QtMainForm::closeEvent(QCloseEvent* event) {

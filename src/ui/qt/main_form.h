@@ -25,6 +25,8 @@ class QtMainForm : public QMainWindow, public ControlForm {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Coming back to the window raises OnActivate.
+  void changeEvent(QEvent* event) override;
 
  private:
   void BuildMenus();
