@@ -1,5 +1,5 @@
 # The README's commands. Everything builds into build/; executables land in build/bin/.
-.PHONY: deps build test check fuzz run package bench clean
+.PHONY: deps build test check fuzz run package bench clean windows-test
 
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
@@ -19,6 +19,16 @@ check: deps
 	cmake --preset check
 	cmake --build --preset check -j $(JOBS)
 	ctest --preset check -j $(JOBS)
+
+# The core and every test that needs no Qt, built as Windows programs with
+# mingw-w64 into build/windows and run under Wine in a fresh prefix there.
+windows-test:
+	@bash tools/install-deps.sh g++-mingw-w64-x86-64-posix wine64 wine googletest
+	cmake --preset windows
+	cmake --build --preset windows -j $(JOBS)
+	rm -rf build/windows/wine
+	tools/wine-run.sh cmd /c exit
+	ctest --preset windows -j $(JOBS)
 
 # The fuzz targets, built with clang and libFuzzer into build/libfuzzer; each one
 # replays its regression inputs, then runs for FUZZ_SECONDS.

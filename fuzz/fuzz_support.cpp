@@ -26,13 +26,16 @@ void Fail(std::string_view what) {
 
 namespace {
 
+// In memory where the system has a memory-backed folder it lets us write.
 fs::path MakeScratchRoot() {
+  const std::string name = "rinkdesk-fuzz-" + std::to_string(getpid());
   std::error_code error;
-  fs::path base = "/dev/shm";
-  if (!fs::is_directory(base, error) || access(base.c_str(), W_OK) != 0) {
-    base = fs::temp_directory_path();
+  if (fs::path shm = "/dev/shm"; fs::is_directory(shm, error)) {
+    const fs::path root = shm / name;
+    fs::remove_all(root, error);
+    if (fs::create_directories(root, error)) return root;
   }
-  const fs::path root = base / ("rinkdesk-fuzz-" + std::to_string(getpid()));
+  const fs::path root = fs::temp_directory_path() / name;
   fs::remove_all(root, error);
   fs::create_directories(root);
   return root;

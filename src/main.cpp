@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
       QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString(),
       RINKDESK_INSTALL_MARK};
   const app::Environment env{qEnvironmentVariable("XDG_DATA_HOME").toStdString(),
-                             qEnvironmentVariable("HOME").toStdString()};
+                             qEnvironmentVariable("HOME").toStdString(),
+                             qEnvironmentVariable("LOCALAPPDATA").toStdString()};
   const auto appDir = app::PrepareAppDirectory(
       placement, env, app::RealFolders(),
       [](const std::filesystem::path& base) { return sample::WriteSampleLeague(base); },

@@ -39,8 +39,11 @@ class Registry {
   virtual void CloseKey(Key key) = 0;
 };
 
-// A registry with nothing in it: the registry is a Windows thing.
+// A registry with nothing in it.
 std::unique_ptr<Registry> NoRegistry();
+// This system's registry: Windows' own; on Linux, which has none, NoRegistry().
+// Texts (key paths, names, string values) are UTF-8 on this side.
+std::unique_ptr<Registry> SystemRegistry();
 
 struct KeyValue {
   bool Found = false;
@@ -64,7 +67,8 @@ class ProgramStarter {
   virtual bool Start(const std::string& program) = 0;
 };
 
-// Starts programs as processes of their own (fork and exec), found along PATH.
+// Starts programs as processes of their own (fork and exec on Linux,
+// CreateProcessW on Windows), found along PATH.
 std::unique_ptr<ProgramStarter> SystemProgramStarter();
 
 // System-information tools of other desktops, tried in this order when the

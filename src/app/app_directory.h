@@ -35,16 +35,22 @@ class Folders {
 
 Folders& RealFolders();
 
-// The environment variables the user's folder comes from (empty when unset).
+// The environment variables the user's folder comes from (empty when unset),
+// as UTF-8.
 struct Environment {
   std::string XdgDataHome;
   std::string Home;
+  std::string LocalAppData;  // Windows
 };
 
-// $XDG_DATA_HOME/rinkdesk, or $HOME/.local/share/rinkdesk when XDG_DATA_HOME is
-// unset, empty or relative (relative values are invalid there); empty when
-// HOME is not an absolute path either.
+// Linux: $XDG_DATA_HOME/rinkdesk, or $HOME/.local/share/rinkdesk when
+// XDG_DATA_HOME is unset, empty or relative (relative values are invalid
+// there); empty when HOME is not an absolute path either.
+// Windows: %LOCALAPPDATA%\Rink Desk; empty when LOCALAPPDATA is not absolute.
 fs::path UserFolder(const Environment& env);
+
+// The failure when UserFolder names nothing, in this system's words.
+extern const char* const kNoUserFolder;
 
 // The program as it was started.
 struct Placement {

@@ -9,6 +9,7 @@
 #include "app/recent_leagues.h"
 #include "app/working_copies.h"
 #include "league/file_system.h"
+#include "league/path_text.h"
 #include "league/text.h"
 #include "league/transaction.h"
 
@@ -189,13 +190,14 @@ bool Main::RunStartUp() {
     const std::string found = FindLeagueFile(session_.Files.List(session_.AppDir));
     if (found.empty()) {
       (void)league::Recover(session_.Files, session_.AppDir);
-      toolkit_.MsgBox("Searching " + session_.AppDir.string() +
+      toolkit_.MsgBox("Searching " + league::PathText(session_.AppDir) +
                           " did not reveal any league files.\nYou must load new league files "
                           "using the File|Load menu.",
                       "Load Local League Files", ui::Icon::Critical, ui::Buttons::Ok);
       return true;
     }
-    session_.LeagueBase = (session_.AppDir / found.substr(0, found.size() - 4)).string();
+    session_.LeagueBase =
+        league::PathText(session_.AppDir / league::TextPath(found.substr(0, found.size() - 4)));
   }
   if (!TitleOf(session_.LeagueBase, session_.LeagueTitle)) return false;
   bool declined = false;

@@ -11,6 +11,7 @@
 #include "app/recent_leagues.h"
 #include "app/working_copies.h"
 #include "league/codecs.h"
+#include "league/path_text.h"
 #include "league/transaction.h"
 
 namespace app {
@@ -101,7 +102,7 @@ void Session::ForgetLeague() {
 namespace {
 
 fs::path FolderOfBase(const std::string& base) {
-  const fs::path folder = fs::path(base).parent_path();
+  const fs::path folder = league::TextPath(base).parent_path();
   return folder.empty() ? fs::path(".") : folder;
 }
 
@@ -223,7 +224,7 @@ Status Session::LoadLg(const std::string& requested, LoadMode mode) {
   }
 
   LeagueBase = base;
-  LeagueTitle = fs::path(base).filename().string();
+  LeagueTitle = league::PathText(league::TextPath(base).filename());
   League = (*read)->League;
   Teams = *(*read)->Teams;
   FarmTeams = *(*read)->Farms;  // cleared when the league has no farm file

@@ -6,6 +6,8 @@
 #include <thread>
 #include <utility>
 
+#include "league/path_text.h"
+
 namespace league {
 
 namespace {
@@ -62,7 +64,7 @@ std::string Hex(std::uint64_t value) {
 
 // Paths are written with their length, so any byte a name may hold is safe.
 void PutPath(std::string& out, const fs::path& path) {
-  const std::string& text = path.native();
+  const std::string text = PathText(path);
   out += ' ';
   out += std::to_string(text.size());
   out += ':';
@@ -96,7 +98,7 @@ bool GetPath(std::string_view& in, fs::path& path) {
   if (digits == 0 || digits >= in.size() || in[digits] != ':') return false;
   in.remove_prefix(digits + 1);
   if (in.size() < length) return false;
-  path = fs::path(std::string(in.substr(0, length)));
+  path = TextPath(in.substr(0, length));
   in.remove_prefix(length);
   return true;
 }

@@ -98,7 +98,7 @@ class FakeFolders : public app::Folders {
 
 const fs::path kExe = "/opt/rinkdesk/bin";
 const fs::path kMark = "../share/metainfo/io.github.rinkdesk.RinkDesk.metainfo.xml";
-const Environment kEnv{"", "/home/gm"};
+const Environment kEnv{"", "/home/gm", ""};
 const fs::path kUser = "/home/gm/.local/share/rinkdesk";
 
 class AppDirectoryTest : public ::testing::Test {
@@ -125,13 +125,13 @@ TEST(UserFolderTest, FollowsXdgDataHomeThenHome) {
     fs::path expected;
   };
   const Case cases[] = {
-      {{"/data/me", "/home/gm"}, "/data/me/rinkdesk"},
-      {{"", "/home/gm"}, "/home/gm/.local/share/rinkdesk"},
+      {{"/data/me", "/home/gm", ""}, "/data/me/rinkdesk"},
+      {{"", "/home/gm", ""}, "/home/gm/.local/share/rinkdesk"},
       // A relative XDG_DATA_HOME is invalid and ignored.
-      {{"data/me", "/home/gm"}, "/home/gm/.local/share/rinkdesk"},
-      {{"/data/me", ""}, "/data/me/rinkdesk"},
-      {{"", ""}, ""},
-      {{"", "gm"}, ""},
+      {{"data/me", "/home/gm", ""}, "/home/gm/.local/share/rinkdesk"},
+      {{"/data/me", "", ""}, "/data/me/rinkdesk"},
+      {{"", "", ""}, ""},
+      {{"", "gm", ""}, ""},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(app::UserFolder(c.env), c.expected)
@@ -263,7 +263,7 @@ TEST_F(AppDirectoryTest, AnotherStartThatMakesTheFolderFirstWins) {
 }
 
 TEST_F(AppDirectoryTest, NoHomeIsAnErrorRatherThanAGuess) {
-  const auto dir = Prepare({kExe, kMark}, {"", ""});
+  const auto dir = Prepare({kExe, kMark}, {"", "", ""});
   ASSERT_FALSE(dir.Ok());
   EXPECT_NE(dir.Message().find("HOME"), std::string::npos);
   EXPECT_TRUE(folders.folders.empty());
@@ -279,7 +279,7 @@ TEST(AppDirectoryOnDiskTest, FirstStartOfAnInstalledProgramOpensTheSampleLeague)
   fs::create_directories(exe);
   fs::create_directories((exe / mark).parent_path());
   std::ofstream(exe / mark) << "<component/>";
-  const Environment env{(root.Path() / "data").string(), (root.Path() / "home").string()};
+  const Environment env{(root.Path() / "data").string(), (root.Path() / "home").string(), ""};
   auto writeSample = [](const fs::path& base) { return sample::WriteSampleLeague(base, {6, 1}); };
 
   const auto dir = app::PrepareAppDirectory({exe, mark}, env, app::RealFolders(), writeSample, "1");

@@ -56,6 +56,7 @@
 #include "sample_league.h"
 #include "support/failing_fs.h"
 #include "support/fake_ui.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -188,10 +189,7 @@ void Prepare(const std::string& mode, const Places& at) {
   }
   Must(session.SaveLg(), "save");
   const auto players = Players(Read(at.Base() + ".ros"), Read(at.Base() + ".drs"));
-  std::FILE* out = std::fopen(at.Expected().c_str(), "wb");
-  const std::string text = Joined(players);
-  std::fwrite(text.data(), 1, text.size(), out);
-  std::fclose(out);
+  test::Put(at.Expected(), Joined(players));
 
   if (mode == "import") {
     Must(session.LoadLg(at.Base()), "load");
@@ -214,7 +212,7 @@ void Prepare(const std::string& mode, const Places& at) {
 
 // ---- run ----
 
-void Touch(const fs::path& path) { std::fclose(std::fopen(path.c_str(), "wb")); }
+void Touch(const fs::path& path) { test::Put(path, ""); }
 
 void Load(app::Session& session, const Places& at) {
   Touch(at.Loading());
@@ -485,9 +483,7 @@ int main(int argc, char** argv) {
     Prepare(mode == "two" ? "save" : (SaveLike(mode) ? "save" : mode), at);
     fs::create_directories(at.OtherApp());
     const std::string untaken = std::to_string(Untaken(Read(at.Base() + ".drs")));
-    std::FILE* out = std::fopen((at.Folder / "untaken0").c_str(), "wb");
-    std::fwrite(untaken.data(), 1, untaken.size(), out);
-    std::fclose(out);
+    test::Put(at.Folder / "untaken0", untaken);
   } else if (what == "check") {
     Check(mode, at);
   } else if (mode == "two") {

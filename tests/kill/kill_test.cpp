@@ -3,12 +3,7 @@
 // process recovers as the next start would and checks that the league (and the
 // working copies) are wholly old or wholly new with nothing lost.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -18,52 +13,29 @@
 #include <thread>
 #include <vector>
 
+#include "kill/child_process.h"
+#include "league/file_system.h"
+#include "league/path_text.h"
 #include "support/temp_dir.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kKills = 200;
+using killtest::kKills;
 constexpr auto kTimeLimit = std::chrono::seconds(90);
 
-pid_t Start(const std::vector<std::string>& arguments, const fs::path& output) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  std::vector<char*> argv;
-  for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = -1;
-  const int started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  return started == 0 ? pid : -1;
-}
-
-std::string Text(const fs::path& path) {
-  std::string text;
-  if (std::FILE* in = std::fopen(path.c_str(), "rb")) {
-    char chunk[4096];
-    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, in)) > 0;) text.append(chunk, n);
-    std::fclose(in);
-  }
-  return text;
-}
+std::string Text(const fs::path& path) { return test::Contents(path); }
 
 // Runs the helper to its end; gives its exit code and what it printed.
 int RunToEnd(const std::vector<std::string>& arguments, const fs::path& output,
              std::string& printed) {
-  const pid_t pid = Start(arguments, output);
-  if (pid < 0) return -1;
-  int status = 0;
-  waitpid(pid, &status, 0);
+  const killtest::Child child = killtest::Start(arguments, output);
+  if (!child.Started()) return -1;
+  const int code = killtest::WaitForExit(child);
   printed = Text(output);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return code;
 }
 
 class KillTest : public testing::TestWithParam<const char*> {};
@@ -72,13 +44,8 @@ TEST_P(KillTest, EveryKillLeavesTheFilesWhollyOldOrNewWithNothingLost) {
   const std::string mode = GetParam();
   const bool saveLike = mode == "save" || mode == "refuse" || mode == "readonly";
   test::TempDir dir;
-  // A kill loses nothing the system already took, so syncs do not matter here;
-  // memory-backed files make cycles short enough for kills to land anywhere.
-  const fs::path shm = "/dev/shm";
   const std::string folder =
-      fs::is_directory(shm) && access(shm.c_str(), W_OK) == 0
-          ? (shm / ("rinkdesk-kill-" + std::to_string(getpid()) + "-" + mode)).string()
-          : (dir.Path() / "k").string();
+      league::PathText(killtest::FastFolder(dir.Path() / "k", "rinkdesk-kill-" + mode));
   struct Cleanup {
     std::string folder;
     ~Cleanup() { fs::remove_all(folder); }
@@ -95,14 +62,11 @@ TEST_P(KillTest, EveryKillLeavesTheFilesWhollyOldOrNewWithNothingLost) {
   const auto start = Clock::now();
   int kills = 0, lastGeneration = 0;
   while (kills < kKills && Clock::now() - start < kTimeLimit) {
-    const pid_t pid = Start({KILL_HELPER, mode, "run", folder}, output);
-    ASSERT_GT(pid, 0);
+    const killtest::Child child = killtest::Start({KILL_HELPER, mode, "run", folder}, output);
+    ASSERT_TRUE(child.Started());
     std::this_thread::sleep_for(
         std::chrono::milliseconds(std::uniform_int_distribution<int>(0, longest)(random)));
-    kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the helper stopped by itself: " << Text(output);
+    ASSERT_TRUE(killtest::KillAndWait(child)) << "the helper stopped by itself: " << Text(output);
     ++kills;
 
     const int checked = RunToEnd({KILL_HELPER, mode, "check", folder}, output, printed);
@@ -114,7 +78,7 @@ TEST_P(KillTest, EveryKillLeavesTheFilesWhollyOldOrNewWithNothingLost) {
   }
   EXPECT_GE(kills, kKills) << "too slow: " << kills << " kills in the time limit";
   if (saveLike) {
-    EXPECT_GT(lastGeneration, 10) << "the saves made no progress";
+    EXPECT_GT(lastGeneration, kKills / 20) << "the saves made no progress";
   }
   std::printf("%s: %d kills in %.1f s, generation %d\n", mode.c_str(), kills,
               std::chrono::duration<double>(Clock::now() - start).count(), lastGeneration);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/platform.h"
+
 namespace league {
 namespace {
 
@@ -512,16 +514,12 @@ class LocalZone {
   explicit LocalZone(const char* zone) {
     if (const char* old = std::getenv("TZ")) saved_ = old;
     had_ = std::getenv("TZ") != nullptr;
-    setenv("TZ", zone, 1);
-    tzset();
+    test::SetEnvironment("TZ", zone);
+    test::ReloadTimeZone();
   }
   ~LocalZone() {
-    if (had_) {
-      setenv("TZ", saved_.c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
+    test::SetEnvironment("TZ", had_ ? saved_.c_str() : nullptr);
+    test::ReloadTimeZone();
   }
 
  private:

@@ -1,12 +1,12 @@
 #include "league/file_system.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <fstream>
 #include <string>
 
 #include "support/failing_fs.h"
+#include "support/platform.h"
 #include "support/temp_dir.h"
 
 namespace league {
@@ -40,7 +40,7 @@ TEST_F(FileSystemTest, OpenCreatesAMissingFileAndWritesPastTheEndAsZeros) {
 TEST_F(FileSystemTest, ReadStartReadsOnlyTheStartOfARegularFile) {
   Put(At("short"), "abc");
   Put(At("long"), "abcdefgh");
-  ASSERT_EQ(mkfifo(At("pipe").c_str(), 0600), 0);
+  const auto endless = test::EndlessFiles(dir_.Path());
   const struct {
     const char* what;
     fs::path path;
@@ -48,8 +48,8 @@ TEST_F(FileSystemTest, ReadStartReadsOnlyTheStartOfARegularFile) {
   } cases[] = {
       {"shorter than the limit", At("short"), "abc"},
       {"longer than the limit", At("long"), "abcde"},
-      {"a device without end", "/dev/zero", nullptr},
-      {"a pipe nobody writes to", At("pipe"), nullptr},
+      {"a device without end", endless[0], nullptr},
+      {"a pipe nobody writes to", endless[1], nullptr},
       {"a folder", dir_.Path(), nullptr},
       {"missing", At("missing"), nullptr},
   };
@@ -123,7 +123,7 @@ TEST_F(FileSystemTest, WriteDirectLeavesExactlyTheNewBytes) {
         fs::create_hard_link(other, path);
         break;
       case Old::SymbolicLink:
-        fs::create_symlink(other, path);
+        if (!test::MakeSymbolicLink(other, path)) continue;
         break;
     }
     ASSERT_TRUE(RealFileSystem().WriteDirect(path, AsBytes("the new bytes")).Ok());

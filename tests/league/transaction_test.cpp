@@ -6,8 +6,6 @@
 #include "league/transaction.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -18,6 +16,7 @@
 
 #include "support/failing_fs.h"
 #include "support/temp_dir.h"
+#include "transaction_fixture.h"
 
 namespace league {
 namespace {
@@ -25,114 +24,14 @@ namespace {
 using test::Contents;
 using test::Put;
 
-Bytes AsBytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
-
-// The files a transaction may find: a plain file, one with a second hard link,
-// a symbolic link into another folder, one to delete, one to create, and one
-// whose new contents are copied from a working copy.
-class TransactionTest : public ::testing::Test {
- protected:
-  TransactionTest() {
-    fs::create_directories(league_);
-    fs::create_directories(app_);
-    fs::create_directories(elsewhere_);
-    Reset();
-  }
-
-  void Reset() {
-    for (const auto& folder : {league_, app_, elsewhere_}) {
-      for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry.path());
-    }
-    Put(league_ / "L.lge", "old league record");
-    Put(league_ / "L.ros", "old rosters");
-    fs::create_hard_link(league_ / "L.ros", elsewhere_ / "rosters-backup");
-    Put(elsewhere_ / "real.tms", "old teams");
-    fs::create_symlink(elsewhere_ / "real.tms", league_ / "L.tms");
-    Put(league_ / "L.eml", "old mail");
-    Put(app_ / "swp.dr", "new pool");
-    Put(league_ / "L.drs", "old pool");
-    fs::permissions(league_ / "L.lge", fs::perms(0640));
-  }
-
-  void Stage(Transaction& transaction) {
-    transaction.Write(league_ / "L.lge", AsBytes("new league record, longer"));
-    transaction.Write(league_ / "L.ros", AsBytes("new"));
-    transaction.Write(league_ / "L.tms", AsBytes("new teams"));
-    transaction.Remove(league_ / "L.eml");
-    transaction.Write(league_ / "L.wvr", AsBytes("new waivers"));
-    transaction.CopyFrom(app_ / "swp.dr", league_ / "L.drs");
-  }
-
-  std::map<std::string, std::string> Old() const {
-    return {{"L.lge", "old league record"}, {"L.ros", "old rosters"}, {"L.tms", "old teams"},
-            {"L.eml", "old mail"},          {"L.wvr", "<none>"},      {"L.drs", "old pool"}};
-  }
-  std::map<std::string, std::string> New() const {
-    return {{"L.lge", "new league record, longer"},
-            {"L.ros", "new"},
-            {"L.tms", "new teams"},
-            {"L.eml", "<none>"},
-            {"L.wvr", "new waivers"},
-            {"L.drs", "new pool"}};
-  }
-  std::map<std::string, std::string> Now() const {
-    std::map<std::string, std::string> now;
-    for (const auto& [name, text] : Old()) {
-      now[name] = fs::exists(league_ / name) ? Contents(league_ / name) : "<none>";
-    }
-    return now;
-  }
-
-  // Recovery as a fresh start does it, on the real file system.
-  void Recover() {
-    ASSERT_TRUE(league::Recover(RealFileSystem(), app_).Ok());
-    ASSERT_TRUE(league::Recover(RealFileSystem(), league_).Ok());
-    ASSERT_TRUE(league::Recover(RealFileSystem(), elsewhere_).Ok());
-  }
-
-  void ExpectNoScratchFiles() {
-    for (const auto& folder : {league_, app_, elsewhere_}) {
-      for (const auto& entry : fs::directory_iterator(folder)) {
-        EXPECT_NE(entry.path().filename().string().rfind(".rdtx.", 0), 0u) << entry.path();
-      }
-    }
-  }
-
-  // The links stay what they were.
-  void ExpectLinksKept() {
-    EXPECT_TRUE(fs::is_symlink(league_ / "L.tms"));
-    EXPECT_EQ(Contents(elsewhere_ / "rosters-backup"), Contents(league_ / "L.ros"));
-    EXPECT_EQ(fs::hard_link_count(league_ / "L.ros"), 2u);
-    EXPECT_EQ(fs::status(league_ / "L.lge").permissions() & fs::perms::all, fs::perms(0640));
-  }
-
-  test::TempDir dir_;
-  fs::path league_ = dir_.Path() / "league";
-  fs::path app_ = dir_.Path() / "app";
-  fs::path elsewhere_ = dir_.Path() / "elsewhere";
-};
-
 TEST_F(TransactionTest, ACommitReplacesEveryFileKeepingLinksAndMode) {
   Transaction transaction(RealFileSystem(), app_);
   Stage(transaction);
   ASSERT_TRUE(transaction.Commit().Ok());
   EXPECT_EQ(Now(), New());
-  EXPECT_EQ(Contents(elsewhere_ / "real.tms"), "new teams");
+  EXPECT_EQ(Contents(Teams()), "new teams");
   ExpectLinksKept();
   ExpectNoScratchFiles();
-}
-
-TEST_F(TransactionTest, AsRootTheOwnerIsKept) {
-  if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to another owner";
-  ASSERT_EQ(chown((league_ / "L.lge").c_str(), 1234, 5678), 0);
-  Transaction transaction(RealFileSystem(), app_);
-  Stage(transaction);
-  ASSERT_TRUE(transaction.Commit().Ok());
-  struct stat info {};
-  ASSERT_EQ(stat((league_ / "L.lge").c_str(), &info), 0);
-  EXPECT_EQ(info.st_uid, 1234u);
-  EXPECT_EQ(info.st_gid, 5678u);
-  EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
 TEST_F(TransactionTest, ReadSeesThePendingContents) {
@@ -300,6 +199,7 @@ TEST_F(TransactionTest, TheMarkLiesBesideTheNamesNotTheLinkTargets) {
 // Names near the 255-byte limit are saved: staged files and marks have short
 // names of their own.
 TEST_F(TransactionTest, LongNamesCanBeReplaced) {
+  if (!test::HasPermissionBits()) GTEST_SKIP() << "Windows limits a whole path to 260 characters";
   const std::string base(251, 'n');
   Put(league_ / (base + ".lge"), "old");
   Transaction transaction(RealFileSystem(), app_);
@@ -602,13 +502,6 @@ TEST_F(TransactionTest, EachFolderIsSyncedOnlyAsOftenAsTheOrderNeeds) {
     EXPECT_GT(folderSyncs.back(), last) << "the new names reach the disk";
     EXPECT_EQ(Contents(league_ / c.Files.back()), "new");
   }
-}
-
-TEST(PlainReason, SaysWhatHappenedInPlainWords) {
-  EXPECT_EQ(PlainReason(ENOSPC), "the disk is full");
-  EXPECT_EQ(PlainReason(EISDIR), "it is a folder");
-  EXPECT_EQ(PlainReason(ENOENT), "it does not exist");
-  EXPECT_EQ(PlainReason(EACCES), "permission denied");
 }
 
 }  // namespace

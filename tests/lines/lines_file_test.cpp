@@ -1,7 +1,6 @@
 #include "lines/lines_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdint>
@@ -13,6 +12,7 @@
 #include "lines/lines_fixture.h"
 #include "support/failing_fs.h"
 #include "support/fake_ui.h"
+#include "support/platform.h"
 
 namespace {
 
@@ -572,9 +572,8 @@ TEST_F(LinesFileTest, ShortMissingOrUnreadableFilesChangeNothing) {
 TEST_F(LinesFileTest, OnlyTheFirstRecordOfARegularFileIsRead) {
   StandardRoster();
   const auto before = Encoded(Slot());
-  const fs::path fifo = dir.Path() / "pipe.lns";
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  for (const fs::path& path : {fs::path("/dev/zero"), fifo, dir.Path()}) {
+  const auto endless = test::EndlessFiles(dir.Path());
+  for (const fs::path& path : {endless[0], endless[1], dir.Path()}) {
     SCOPED_TRACE(path.string());
     toolkit = test::FakeToolkit{};
     EXPECT_EQ(Import(path), lines::ImportOutcome::Refused);

@@ -23,7 +23,7 @@ namespace {
 void RegisterAbout(QtToolkit& toolkit) {
   toolkit.Register(ui::WindowId::About, [&toolkit](QWidget* parent, int) {
     const auto form = BuildAboutForm(parent);
-    const auto registry = app::NoRegistry();
+    const auto registry = app::SystemRegistry();
     const auto starter = app::SystemProgramStarter();
     app::AboutORB about(*form, toolkit, *registry, *starter);
     about.Load();

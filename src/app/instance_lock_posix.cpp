@@ -1,11 +1,11 @@
-#include "app/instance_lock.h"
-
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <utility>
+
+#include "app/instance_lock.h"
 
 namespace app {
 
