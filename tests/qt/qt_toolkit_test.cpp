@@ -132,7 +132,8 @@ TEST(QtToolkitFiles, OpenDialogHasTitleFiltersAndPreselection) {
     files.selectFile("/tmp/Chosen.lns");
     return int(QDialog::Accepted);
   };
-  EXPECT_EQ(toolkit.ShowSave({"Save Lines", "Lines|*.lns", 1, "Chosen.lns", ""}), "/tmp/Chosen.lns");
+  EXPECT_EQ(toolkit.ShowSave({"Save Lines", "Lines|*.lns", 1, "Chosen.lns", ""}),
+            "/tmp/Chosen.lns");
   EXPECT_EQ(mode, QFileDialog::AcceptSave);
 }
 
