@@ -130,10 +130,10 @@ class Lines {
   int averagesRow_ = -1;  // the unit whose averages are shown, -1 before any
   std::array<std::string, league::kRosterPlaces> assignmentText_{};
   View view_ = View::Even;
-  bool linesChanged_ = false;  // the grid was edited
+  bool linesChanged_ = false;   // the grid was edited
   league::LineGrid opening_{};  // the grid the window opened with
   bool imported_ = false;       // a lines file changed the roster choices too
-  std::vector<int> released_;  // players released on the card opened from here
+  std::vector<int> released_;   // players released on the card opened from here
   ui::Table& checkList_;
   ui::Label& checkCaption_;
   ui::TextBox& condition_;

@@ -403,8 +403,8 @@ void Roster::RatingEnter(int skill) {
   for (auto* list : lists_)
     for (int row = 0; row < list->RowCount(); ++row)
       if (list->RowData(row) == session_.CurrentPlayer &&
-          list->Cell(row, kOverallColumn) != overall)
-        list->SetCell(row, kOverallColumn, overall);
+          list->Cell(row, RosterColumnIndex(kOverallColumn)) != overall)
+        list->SetCell(row, RosterColumnIndex(kOverallColumn), overall);
 }
 
 void Roster::NameEnter() {

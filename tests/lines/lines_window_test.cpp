@@ -906,7 +906,8 @@ TEST_F(LinesWindowTest, UndoAndRedoPlacementsEmptiesAndAuto) {
   EXPECT_EQ(window->Grid(), opened);
   EXPECT_EQ(Cell(0).caption, Name(0));
   EXPECT_EQ(Cell(1).caption, "");
-  EXPECT_TRUE(window->LinesChanged());
+  // Back where the window opened (the refused load changed nothing): no keep question.
+  EXPECT_FALSE(window->LinesChanged());
 
   redo.Click();
   redo.Click();

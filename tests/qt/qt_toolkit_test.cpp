@@ -119,7 +119,7 @@ TEST(QtToolkitFiles, OpenDialogHasTitleFiltersAndPreselection) {
     mode = files.acceptMode();
     return int(QDialog::Rejected);
   };
-  ui::FileDialogOptions options{"Load League", "All Files|*.*|League Files|*.tms", 2, ""};
+  ui::FileDialogOptions options{"Load League", "All Files|*.*|League Files|*.tms", 2, "", ""};
   EXPECT_EQ(toolkit.ShowOpen(options), "");  // cancelled
   EXPECT_EQ(title, "Load League");
   EXPECT_EQ(filters, (QStringList{"All Files (*)", "League Files (*.tms)"}));
@@ -132,7 +132,8 @@ TEST(QtToolkitFiles, OpenDialogHasTitleFiltersAndPreselection) {
     files.selectFile("/tmp/Chosen.lns");
     return int(QDialog::Accepted);
   };
-  EXPECT_EQ(toolkit.ShowSave({"Save Lines", "Lines|*.lns", 1, "Chosen.lns"}), "/tmp/Chosen.lns");
+  EXPECT_EQ(toolkit.ShowSave({"Save Lines", "Lines|*.lns", 1, "Chosen.lns", ""}),
+            "/tmp/Chosen.lns");
   EXPECT_EQ(mode, QFileDialog::AcceptSave);
 }
 
@@ -167,7 +168,7 @@ TEST(QtToolkitFiles, AllFilesListsNamesWithoutADotToo) {
     return int(QDialog::Rejected);
   };
   ui::FileDialogOptions options{"Load League", "All Files|*.*|League Files|*.tms", 1,
-                                (dir.Path() / "League.tms").string()};
+                                (dir.Path() / "League.tms").string(), ""};
   EXPECT_EQ(toolkit.ShowOpen(options), "");
   EXPECT_EQ(all, (QStringList{"League.tms", "README"}));
   EXPECT_EQ(orb, QStringList{"League.tms"});

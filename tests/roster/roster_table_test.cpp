@@ -195,12 +195,12 @@ TEST_F(RosterTest, NamesSortAsTextEvenWhenTheyAreDigits) {
   Place(0).Number = 12, Place(1).Number = 9, Place(2).Number = 100, Place(3).Number = 1;
   Open();
   auto& farm = List(0);
-  EXPECT_EQ(farm.ColumnTexts(Roster::kNameColumn),
+  EXPECT_EQ(farm.ColumnTexts(roster::RosterColumnIndex(roster::kNameColumn)),
             (std::vector<std::string>{Stored("100"), Stored("12"), Stored("9"), Stored("Abe")}));
-  farm.ClickHeader(Roster::kNumberColumn);
+  farm.ClickHeader(roster::RosterColumnIndex(roster::kNumberColumn));
   EXPECT_EQ(farm.Datas(), (std::vector<int>{3, 1, 0, 2}));
-  farm.ClickHeader(Roster::kNameColumn);
-  farm.ClickHeader(Roster::kNameColumn);  // the other way
+  farm.ClickHeader(roster::RosterColumnIndex(roster::kNameColumn));
+  farm.ClickHeader(roster::RosterColumnIndex(roster::kNameColumn));  // the other way
   EXPECT_EQ(farm.Datas(), (std::vector<int>{3, 1, 0, 2}));
 }
 

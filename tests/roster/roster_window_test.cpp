@@ -584,7 +584,8 @@ TEST_F(RosterTest, EnterActsOnTheHighlightedRowsPlayer) {
     if (marking) {
       EXPECT_TRUE(league::IsSet(Place(24).Protected));
       EXPECT_FALSE(league::IsSet(Place(21).Protected));
-      EXPECT_EQ(List(0).Cell(farmRow, roster::Roster::kNameColumn), "*" + Stored("F1"));
+      EXPECT_EQ(List(0).Cell(farmRow, roster::RosterColumnIndex(roster::kNameColumn)),
+                "*" + Stored("F1"));
       EXPECT_EQ(List(0).RowData(farmRow), 24);
     } else {
       EXPECT_EQ(shownAtCard, 24);
@@ -606,7 +607,9 @@ TEST_F(RosterTest, ASkillCorrectionRedrawsTheRowsOverall) {
   const std::string overall = std::to_string(ratings::Overall(Place(0)));
   ASSERT_NE(overall, "55");
   EXPECT_EQ(form.GetText(panel_ctl::kOverall).text, overall);
-  EXPECT_EQ(List(2).Cell(List(2).Find(Stored("C0")), roster::Roster::kOverallColumn), overall);
+  EXPECT_EQ(
+      List(2).Cell(List(2).Find(Stored("C0")), roster::RosterColumnIndex(roster::kOverallColumn)),
+      overall);
 }
 
 }  // namespace
