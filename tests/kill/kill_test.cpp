@@ -4,6 +4,9 @@
 // working copies) are wholly old or wholly new with nothing lost.
 
 #include <gtest/gtest.h>
+// The two-program test stops and resumes a real process: POSIX only for now.
+#include <signal.h>
+#include <sys/wait.h>
 
 #include <chrono>
 #include <cstdio>
@@ -118,8 +121,8 @@ TEST(TwoProgramsTest, ALoadNeverBreaksAnotherProgramsSave) {
       SCOPED_TRACE("stopped before call " + std::to_string(n) + (resume ? "" : ", then killed"));
       fresh();
       const fs::path saverOutput = dir.Path() / "saver";
-      const pid_t saver =
-          Start({KILL_HELPER, "two", "save", folder, std::to_string(n)}, saverOutput);
+      const auto saver = static_cast<pid_t>(
+          killtest::Start({KILL_HELPER, "two", "save", folder, std::to_string(n)}, saverOutput).Id);
       ASSERT_GT(saver, 0);
       int status = 0;
       waitpid(saver, &status, WUNTRACED);
