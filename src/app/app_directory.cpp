@@ -1,11 +1,54 @@
 #include "app/app_directory.h"
 
+#include <fstream>
+#include <system_error>
+
 #include "app/recent_leagues.h"
 #include "app/working_copies.h"
 #include "league/file_system.h"
 #include "league/path_text.h"
 
 namespace app {
+
+namespace {
+
+league::Error Failure(const fs::path& path, const std::string& what, const std::string& reason) {
+  return league::Error{league::PathText(path) + ": " + what + " (" + reason + ")"};
+}
+
+}  // namespace
+
+bool StandardFolders::Exists(const fs::path& path) {
+  std::error_code error;
+  return fs::exists(path, error);
+}
+
+league::Status StandardFolders::Create(const fs::path& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) return Failure(folder, "cannot create the folder", error.message());
+  return {};
+}
+
+league::Status StandardFolders::Rename(const fs::path& from, const fs::path& to) {
+  std::error_code error;
+  fs::rename(from, to, error);
+  if (error) return Failure(from, "cannot rename to " + league::PathText(to), error.message());
+  return {};
+}
+
+void StandardFolders::RemoveAll(const fs::path& path) {
+  std::error_code error;
+  fs::remove_all(path, error);
+}
+
+league::Status StandardFolders::WriteText(const fs::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  out.close();
+  if (!out) return Failure(path, "cannot write", "write failed");
+  return {};
+}
 
 league::Result<AppDirectory> PrepareAppDirectory(const Placement& placement, const Environment& env,
                                                  Folders& folders, const LeagueWriter& writeSample,

@@ -33,6 +33,16 @@ class Folders {
   virtual league::Status WriteText(const fs::path& path, const std::string& text) = 0;
 };
 
+// Folders as std::filesystem does them; each system's side adds Writable.
+class StandardFolders : public Folders {
+ public:
+  bool Exists(const fs::path& path) override;
+  league::Status Create(const fs::path& folder) override;
+  league::Status Rename(const fs::path& from, const fs::path& to) override;
+  void RemoveAll(const fs::path& path) override;
+  league::Status WriteText(const fs::path& path, const std::string& text) override;
+};
+
 Folders& RealFolders();
 
 // The environment variables the user's folder comes from (empty when unset),

@@ -3,7 +3,6 @@
 
 #include <unistd.h>
 
-#include <fstream>
 #include <system_error>
 
 #include "app/app_directory.h"
@@ -17,47 +16,11 @@ const char* const kNoUserFolder =
 
 namespace {
 
-league::Error Failure(const fs::path& path, const std::string& what, const std::string& reason) {
-  return league::Error{league::PathText(path) + ": " + what + " (" + reason + ")"};
-}
-
-class RealFolderOps : public Folders {
+class RealFolderOps : public StandardFolders {
  public:
-  bool Exists(const fs::path& path) override {
-    std::error_code error;
-    return fs::exists(path, error);
-  }
-
   // access() asks the kernel, so a read-only mount or an ACL counts as well as the mode bits.
   bool Writable(const fs::path& folder) override {
     return ::access(folder.c_str(), W_OK | X_OK) == 0;
-  }
-
-  league::Status Create(const fs::path& folder) override {
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) return Failure(folder, "cannot create the folder", error.message());
-    return {};
-  }
-
-  league::Status Rename(const fs::path& from, const fs::path& to) override {
-    std::error_code error;
-    fs::rename(from, to, error);
-    if (error) return Failure(from, "cannot rename to " + league::PathText(to), error.message());
-    return {};
-  }
-
-  void RemoveAll(const fs::path& path) override {
-    std::error_code error;
-    fs::remove_all(path, error);
-  }
-
-  league::Status WriteText(const fs::path& path, const std::string& text) override {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) return Failure(path, "cannot write", "write failed");
-    return {};
   }
 };
 

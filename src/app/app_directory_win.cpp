@@ -3,7 +3,6 @@
 
 #include <windows.h>
 
-#include <fstream>
 #include <system_error>
 
 #include "app/app_directory.h"
@@ -16,17 +15,8 @@ const char* const kNoUserFolder = "LOCALAPPDATA names no folder for Rink Desk's 
 
 namespace {
 
-league::Error Failure(const fs::path& path, const std::string& what, const std::string& reason) {
-  return league::Error{league::PathText(path) + ": " + what + " (" + reason + ")"};
-}
-
-class RealFolderOps : public Folders {
+class RealFolderOps : public StandardFolders {
  public:
-  bool Exists(const fs::path& path) override {
-    std::error_code error;
-    return fs::exists(path, error);
-  }
-
   // Windows decides by its access lists, the read-only disk and the folder's
   // virtualisation; only making a file there tells.
   bool Writable(const fs::path& folder) override {
@@ -38,33 +28,6 @@ class RealFolderOps : public Folders {
     if (file == INVALID_HANDLE_VALUE) return false;
     ::CloseHandle(file);
     return true;
-  }
-
-  league::Status Create(const fs::path& folder) override {
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) return Failure(folder, "cannot create the folder", error.message());
-    return {};
-  }
-
-  league::Status Rename(const fs::path& from, const fs::path& to) override {
-    std::error_code error;
-    fs::rename(from, to, error);
-    if (error) return Failure(from, "cannot rename to " + league::PathText(to), error.message());
-    return {};
-  }
-
-  void RemoveAll(const fs::path& path) override {
-    std::error_code error;
-    fs::remove_all(path, error);
-  }
-
-  league::Status WriteText(const fs::path& path, const std::string& text) override {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) return Failure(path, "cannot write", "write failed");
-    return {};
   }
 };
 
