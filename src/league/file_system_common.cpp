@@ -1,11 +1,13 @@
 // The parts of the file-system seam that are the same on every system.
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <random>
 
 #include "league/file_system.h"
+#include "league/folder_listing.h"
 #include "league/path_text.h"
 
 namespace league {
@@ -83,6 +85,17 @@ Status WriteReplace(FileSystem& files, const fs::path& path, std::span<const Byt
   if (done) done = files.Rename(temp, path);
   if (!done) (void)files.Remove(temp);
   return NamingTarget(done, temp, path);
+}
+
+std::vector<std::string> RegularFileNames(const fs::path& folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    std::error_code kind;
+    if (it->is_regular_file(kind)) names.push_back(PathText(it->path().filename()));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 bool FileExists(FileSystem& files, const fs::path& path) { return files.Exists(path); }

@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "league/file_system.h"
+#include "league/folder_listing.h"
 #include "league/path_text.h"
 
 namespace league {
@@ -300,14 +301,7 @@ class RealFileSystemImpl : public FileSystem {
   }
 
   std::vector<std::string> List(const fs::path& folder) override {
-    std::vector<std::string> names;
-    std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-      std::error_code kind;
-      if (it->is_regular_file(kind)) names.push_back(PathText(it->path().filename()));
-    }
-    std::sort(names.begin(), names.end());
-    return names;
+    return RegularFileNames(folder);
   }
 
   Result<FileInfo> Inspect(const fs::path& path) override {

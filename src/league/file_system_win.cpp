@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "league/file_system.h"
+#include "league/folder_listing.h"
 #include "league/path_text.h"
 
 namespace league {
@@ -344,14 +345,7 @@ class WinFileSystem : public FileSystem {
   }
 
   std::vector<std::string> List(const fs::path& folder) override {
-    std::vector<std::string> names;
-    std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-      std::error_code kind;
-      if (it->is_regular_file(kind)) names.push_back(PathText(it->path().filename()));
-    }
-    std::sort(names.begin(), names.end());
-    return names;
+    return RegularFileNames(folder);
   }
 
   // Windows has links too, but a league folder does not use them: a link is
