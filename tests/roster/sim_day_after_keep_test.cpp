@@ -95,7 +95,8 @@ class SimDayAfterKeepTest : public ::testing::Test {
     const fs::path file = dir.Path() / "in.lns";
     const league::Bytes bytes = lines::Encode(record);
     std::ofstream(file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     league::LineGrid grid;
     toolkit.openFiles = {file.string()};
     toolkit.answers = {ui::Answer::Yes, ui::Answer::Yes};
