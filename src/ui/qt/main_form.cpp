@@ -51,7 +51,7 @@ QtMainForm::QtMainForm(QWidget* parent)
   SetCaption(app::kAppTitle);
   auto* area = new BackdropWidget(Backdrop::Rink, this);
   area->setObjectName("MainArea");
-  area->setFixedSize(kArea);
+  area->setFixedSize(Scaled(kArea));
   setCentralWidget(area);
   BuildMenus();
   BuildControls(area);
@@ -146,7 +146,7 @@ void QtMainForm::BuildMenus() {
 void QtMainForm::BuildControls(QWidget* area) {
   QLabel* league = Controls().AddLabel(area, ctl::kLeagueName, -1, QRect(20, 18, 580, 46), {}, {});
   QFont big = league->font();
-  big.setPointSize(22);
+  big.setPointSizeF(Points(22));
   big.setBold(true);
   league->setFont(big);
   league->setAlignment(Qt::AlignCenter);
@@ -157,7 +157,7 @@ void QtMainForm::BuildControls(QWidget* area) {
     QLabel* conference =
         Controls().AddLabel(area, ctl::kConferenceNames[c], -1, QRect(x, 82, 256, 26), {}, {});
     QFont font = conference->font();
-    font.setPointSize(13);
+    font.setPointSizeF(Points(13));
     font.setBold(true);
     conference->setFont(font);
     conference->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -171,7 +171,7 @@ void QtMainForm::BuildControls(QWidget* area) {
                                   : "Teams of the selected division, second conference");
     for (QListWidget* list : {divisions, teams}) {
       QFont listFont = list->font();
-      listFont.setPointSize(11);
+      listFont.setPointSizeF(Points(11));
       list->setFont(listFont);
       // The desktop's colours, light or dark, as the tables and dialogs have.
       list->setStyleSheet(
@@ -187,7 +187,7 @@ void QtMainForm::BuildControls(QWidget* area) {
   QLabel* status =
       Controls().AddLabel(area, ctl::kCurrentTeam, -1, QRect(36, 428, 250, 28), {}, {});
   QFont statusFont = status->font();
-  statusFont.setPointSize(11);
+  statusFont.setPointSizeF(Points(11));
   status->setFont(statusFont);
   status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   // New league files on disk, said at the other end of the line; a click reloads.
