@@ -2,6 +2,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -11,6 +14,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 
 #include "app/main_window.h"
 #include "app/main_window_controls.h"
@@ -52,6 +56,21 @@ QtMainForm::QtMainForm(QWidget* parent)
   BuildMenus();
   BuildControls(area);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  watcher_ = new QFileSystemWatcher(this);
+  settle_ = new QTimer(this);
+  settle_->setSingleShot(true);
+  settle_->setInterval(400);
+  const auto changed = [this] { settle_->start(); };
+  QObject::connect(watcher_, &QFileSystemWatcher::fileChanged, this, changed);
+  QObject::connect(watcher_, &QFileSystemWatcher::directoryChanged, this, changed);
+  QObject::connect(settle_, &QTimer::timeout, this, [this] {
+    RenewWatch();
+    if (OnFilesChanged) {
+      const Handler filesChanged = OnFilesChanged;
+      filesChanged();
+    }
+  });
 }
 
 QtMainForm::~QtMainForm() = default;
@@ -207,6 +226,30 @@ void QtMainForm::SetCaption(const std::string& caption) {
 std::string QtMainForm::Caption() const { return caption_; }
 
 void QtMainForm::SetModified(bool modified) { setWindowModified(modified); }
+
+void QtMainForm::WatchFiles(const std::vector<std::string>& paths) {
+  settle_->stop();
+  if (const QStringList all = watcher_->files() + watcher_->directories(); !all.isEmpty())
+    watcher_->removePaths(all);
+  watchedFiles_.clear();
+  for (const std::string& path : paths) watchedFiles_ << ToQt(path);
+  RenewWatch();
+}
+
+void QtMainForm::RenewWatch() {
+  QStringList wanted;
+  for (const QString& file : watchedFiles_) {
+    // The folder tells of files that appear or are renamed into place.
+    const QString folder = QFileInfo(file).absolutePath();
+    if (!wanted.contains(folder)) wanted << folder;
+    wanted << file;
+  }
+  const QStringList now = watcher_->files() + watcher_->directories();
+  QStringList missing;
+  for (const QString& path : wanted)
+    if (!now.contains(path) && QFileInfo::exists(path)) missing << path;
+  if (!missing.isEmpty()) (void)watcher_->addPaths(missing);
+}
 
 void QtMainForm::Close() {
   closingFromCode_ = true;
