@@ -191,7 +191,12 @@ ImportOutcome ImportLinesSub(app::Session& session, ui::Toolkit& toolkit, int sl
   };
   const auto commit = [&]() -> bool {
     league::Status committed = transaction.Commit();
-    if (committed || transaction.Committed()) return true;
+    if (committed || transaction.Committed()) {
+      // The working copies now hold what the league files do not: the league
+      // must be saved, whether or not the GM keeps the lines.
+      session.LeagueChanged = true;
+      return true;
+    }
     (void)refuse(committed.Message());
     return false;
   };

@@ -164,8 +164,12 @@ class Form {
   // The title's mark of unsaved changes, as the desktop shows it; a window
   // without one ignores it.
   virtual void SetModified(bool modified) { (void)modified; }
-  Handler OnUnload;    // the window is closing, by Close() or by its close box
-  Handler OnActivate;  // the window became the active one again (the user came back to it)
+  // Watches these files and their folders; OnFilesChanged follows a change
+  // soon after (a burst of writes gives one call). An empty list stops.
+  virtual void WatchFiles(const std::vector<std::string>& paths) { (void)paths; }
+  Handler OnUnload;        // the window is closing, by Close() or by its close box
+  Handler OnActivate;      // the window became the active one again (the user came back to it)
+  Handler OnFilesChanged;  // a file given to WatchFiles was written, replaced or removed
   // The user asks to close the window with its close box (or Escape in a
   // dialog): false keeps it open, true lets it unload. Close() does not ask.
   std::function<bool()> OnQueryUnload;

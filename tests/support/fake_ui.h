@@ -187,6 +187,7 @@ class FakeForm : public ui::Form {
   std::string Caption() const override { return caption; }
   void Close() override;
   void SetModified(bool m) override { modified = m; }
+  void WatchFiles(const std::vector<std::string>& paths) override { watched = paths; }
   // The close box (or Escape): OnQueryUnload may keep the window open; else
   // OnUnload, then the window is gone.
   void CloseBox();
@@ -202,6 +203,7 @@ class FakeForm : public ui::Form {
 
   std::string caption;
   bool modified = false;
+  std::vector<std::string> watched;  // the files WatchFiles was given last
   bool closed = false;
   int closeCount = 0;
   ui::Control* focused = nullptr;  // the control given the focus last

@@ -125,7 +125,7 @@ void BuildCheckArea(QtForm& f, int buttonY) {
   caption->setBuddy(condition);
   TableWidget* problems = f.AddTable(
       ctl::kCheckList, -1, QRect(12, y + 22, kSize.width() - 24, 106), "Problems of the lines");
-  problems->SetColumnWidths({120, 1050});
+  problems->SetColumnWidths({Scaled(120), Scaled(1050)});
   problems->setTabKeyNavigation(false);
 }
 

@@ -540,9 +540,10 @@ void QtMenuItem::SetChecked(bool checked) {
 
 namespace {
 
+// The builders place controls as drawn for the 9-point font; they grow with the system's.
 void Place(QWidget* widget, std::string_view name, int index, QRect geometry) {
   widget->setObjectName(QString::fromStdString(ui::ControlName(name, index)));
-  widget->setGeometry(geometry);
+  widget->setGeometry(Scaled(geometry));
 }
 
 }  // namespace

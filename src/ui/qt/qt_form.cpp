@@ -70,7 +70,7 @@ QtForm::QtForm(QWidget* parent, QSize size, Backdrop backdrop)
                           Qt::MSWindowsFixedSizeDialogHint),
       ControlForm(this),
       backdrop_(backdrop) {
-  setFixedSize(size);
+  setFixedSize(Scaled(size));
   setModal(true);
   setSizeGripEnabled(false);
 }

@@ -44,7 +44,7 @@ void Value(QLabel* label, double points, Qt::Alignment alignment = Qt::AlignLeft
 void NameFont(QWidget* widget) {
   QFont font("Monospace");
   font.setStyleHint(QFont::TypeWriter);
-  font.setPointSizeF(10);
+  font.setPointSizeF(Points(10));
   widget->setFont(font);
 }
 
@@ -53,8 +53,8 @@ void PanelBox(QLineEdit* box) {
   font.setBold(true);
   box->setFont(font);
   box->setAlignment(Qt::AlignCenter);
-  box->setMinimumWidth(28);
-  box->setFixedHeight(kBoxHeight);
+  box->setMinimumWidth(Scaled(28));
+  box->setFixedHeight(Scaled(kBoxHeight));
 }
 
 // The columns as the roster's column table declares them.
@@ -133,7 +133,7 @@ std::unique_ptr<QtForm> BuildRosterForm(QWidget* parent) {
       QPushButton* button =
           form->AddButton(ctl::kMove, m.index, {}, QString::fromUtf8(m.caption), m.accessible);
       button->setToolTip(m.accessible);
-      button->setMinimumHeight(32);
+      button->setMinimumHeight(Scaled(32));
       buttons->addWidget(button);
     }
     buttons->addStretch();
@@ -168,7 +168,7 @@ std::unique_ptr<QtForm> BuildRosterForm(QWidget* parent) {
     QAbstractButton* filter =
         form->AddCheck(ctl::kFilters, k, {}, filters[k][0], filters[k][1], true);
     filter->setToolTip(filters[k][1]);
-    filter->setFixedSize(44, 30);
+    filter->setFixedSize(Scaled(QSize(44, 30)));
     StyleToggle(filter);
     commands->addWidget(filter);
   }
@@ -176,7 +176,7 @@ std::unique_ptr<QtForm> BuildRosterForm(QWidget* parent) {
   QAbstractButton* protect =
       form->AddCheck(ctl::kProtect, -1, {}, "&Protection", "Protection marking", true);
   StyleToggle(protect);
-  protect->setMinimumSize(120, 30);
+  protect->setMinimumSize(Scaled(QSize(120, 30)));
   protect->setToolTip(
       "Double-click a player (or press Enter) to protect him or lift his protection");
   commands->addWidget(protect);
@@ -191,7 +191,7 @@ std::unique_ptr<QtForm> BuildRosterForm(QWidget* parent) {
   autoRoster->setToolTip("Dress twenty players by position and rating (Ctrl+Z takes it back)");
   QPushButton* exit = form->AddButton(ctl::kExit, -1, {}, "E&xit", "Leave the roster editor");
   for (QPushButton* button : {undo, redo, autoRoster, exit}) {
-    button->setMinimumHeight(30);
+    button->setMinimumHeight(Scaled(30));
     commands->addWidget(button);
   }
   // Ctrl+Z and Ctrl+Shift+Z press the buttons (which do nothing while disabled).
@@ -207,9 +207,9 @@ std::unique_ptr<QtForm> BuildRosterForm(QWidget* parent) {
   panel->setVerticalSpacing(0);
   QLineEdit* name = form->AddText(panel_ctl::kName, -1, {}, "Player");
   NameFont(name);
-  name->setFixedHeight(kBoxHeight);
-  name->setMinimumWidth(186);
-  name->setMaximumWidth(200);
+  name->setFixedHeight(Scaled(kBoxHeight));
+  name->setMinimumWidth(Scaled(186));
+  name->setMaximumWidth(Scaled(200));
   panel->addWidget(name, 1, 0);
   panel->setColumnStretch(18, 1);  // the boxes keep their width; the row ends in space
   const char* captions[] = {"POS", "AG", "HD", "IT", "SP", "ST", "EN", "DU", "DI",
@@ -234,7 +234,7 @@ std::unique_ptr<QtForm> BuildRosterForm(QWidget* parent) {
       text = form->AddText(panel_ctl::kSkill, b - 3, {}, skills[b - 3]);
     text->setToolTip(text->accessibleName());
     PanelBox(text);
-    text->setMaximumWidth(kSmallBox);
+    text->setMaximumWidth(Scaled(kSmallBox));
     panel->addWidget(text, 1, b + 1);
   }
   root->addLayout(panel);
