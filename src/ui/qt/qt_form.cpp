@@ -128,7 +128,7 @@ QAbstractButton* QtForm::AddOption(std::string_view name, int index, QRect geome
 QPushButton* QtForm::AddFileButton(QRect geometry) {
   auto* button = new QPushButton(QStringLiteral("&File"), this);
   button->setObjectName(QStringLiteral("cmdFile"));
-  if (geometry.isValid()) button->setGeometry(geometry);
+  if (geometry.isValid()) button->setGeometry(Scaled(geometry));
   button->setAutoDefault(false);
   button->setAccessibleName(QStringLiteral("File"));
   button->setToolTip(QStringLiteral("Copy, print or export (Alt+F)"));

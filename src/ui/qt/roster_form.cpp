@@ -83,7 +83,7 @@ std::unique_ptr<QtForm> BuildRosterForm(QWidget* parent) {
   top->addWidget(status);
   // File: the roster out of the program.
   QPushButton* file = form->AddFileButton({});
-  file->setMinimumSize(100, 30);
+  file->setMinimumSize(Scaled(QSize(100, 30)));
   form->AddMenuItem(ctl::kCopyRoster, file, "&Copy Roster",
                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
                     "The three lists as text and as a table, to paste in a forum, a chat or a "
