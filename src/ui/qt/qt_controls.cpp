@@ -304,8 +304,15 @@ void QtLabel::SetCaption(const std::string& caption) {
   if (!fixedName_) {
     QString spoken = shown.trimmed();
     if (!MnemonicOf(spoken).isNull()) spoken.remove(spoken.indexOf('&'), 1);
+    if (!spokenCaption_.isEmpty())
+      spoken = spoken.isEmpty() ? spokenCaption_ : spokenCaption_ + ": " + spoken;
     widget_->setAccessibleName(spoken);
   }
+}
+
+void QtLabel::SetSpokenCaption(const QString& caption) {
+  spokenCaption_ = caption;
+  SetCaption(caption_);
 }
 
 std::string QtLabel::Caption() const { return caption_; }

@@ -357,9 +357,11 @@ void PaintCaption(QLabel* label) {
 
 void StyleToggle(QAbstractButton* button) {
   button->setStyleSheet(
-      "QPushButton { background: #e6e9ef; color: #1a1a1a; border: 1px solid #7a8699;"
-      " border-radius: 4px; }"
-      "QPushButton:checked { background: #ffd23f; border: 1px solid #b08a00; }");
+      // Off: the desktop's own button colours, light or dark. On: gold with dark
+      // text, which reads the same on either.
+      "QPushButton { background: palette(button); color: palette(button-text);"
+      " border: 1px solid palette(mid); border-radius: 4px; }"
+      "QPushButton:checked { background: #ffd23f; color: #1a1a1a; border: 1px solid #b08a00; }");
 }
 
 }  // namespace ui::qt
