@@ -1,8 +1,8 @@
 #include "lines/lines_file.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "app/export.h"
 #include "app/working_copies.h"
 #include "league/file_system.h"
 #include "league/text.h"
@@ -46,17 +46,6 @@ void ErrorsInFile(ui::Toolkit& toolkit, const std::string& reason = {}) {
                        "Invalid File", ui::Icon::None, ui::Buttons::Ok);
 }
 
-bool ReservedDeviceName(std::string_view stem) {
-  std::string upper;
-  for (const char ch : stem.substr(0, stem.find('.')))
-    upper += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  static const char* const kNames[] = {"CON", "PRN", "AUX", "NUL"};
-  for (const char* name : kNames)
-    if (upper == name) return true;
-  return upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) &&
-         upper[3] >= '1' && upper[3] <= '9';
-}
-
 }  // namespace
 
 league::Text<10> LinesPassword(std::string_view typedUtf8) {
@@ -65,26 +54,6 @@ league::Text<10> LinesPassword(std::string_view typedUtf8) {
   password.Store(
       std::string_view(raw).substr(0, std::min<std::size_t>(raw.size(), kPasswordLength)));
   return password;
-}
-
-std::string SafeFileStem(std::string_view name) {
-  std::string stem;
-  for (const char ch : name) {
-    const auto code = static_cast<unsigned char>(ch);
-    const bool forbidden = code < 0x20 || code == 0x7F ||
-                           std::string_view("/\\:*?\"<>|").find(ch) != std::string_view::npos;
-    stem += forbidden ? '_' : ch;
-  }
-  // No run of dots may stay (".." names the parent folder), nor a leading dot.
-  for (std::size_t i = 0; i + 1 < stem.size(); ++i) {
-    if (stem[i] == '.' && stem[i + 1] == '.') stem[i] = stem[i + 1] = '_';
-  }
-  if (!stem.empty() && stem.front() == '.') stem.front() = '_';
-  // Windows drops trailing dots and blanks from a name.
-  while (!stem.empty() && (stem.back() == '.' || stem.back() == ' ')) stem.back() = '_';
-  if (stem.empty()) return "Team";
-  if (ReservedDeviceName(stem)) stem.insert(stem.begin(), '_');
-  return stem;
 }
 
 std::filesystem::path ProposedLinesPath(const app::Session& session) {

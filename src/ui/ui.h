@@ -185,6 +185,14 @@ struct FileDialogOptions {
 
 enum class WindowId { TeamView, Roster, Lines, PlayerInfo, About, WhatsNew };
 
+// A sheet for the printer or a PDF file: HTML as a rich-text engine lays it
+// out, always fitted to one page.
+struct PrintDocument {
+  std::string Title;  // the print job's and the PDF's title
+  std::string Html;
+  bool Landscape = false;
+};
+
 // What every window class needs from the platform besides its own controls.
 class Toolkit {
  public:
@@ -207,6 +215,12 @@ class Toolkit {
   virtual void ShowModal(WindowId window, int argument = 0) = 0;
   // The user's manual, in a window of its own beside the main window (not modal).
   virtual void ShowHelp() {}
+  // Puts one text on the clipboard in two forms: plain text and HTML.
+  virtual void SetClipboard(const std::string& text, const std::string& html) = 0;
+  // The print preview of a sheet, from which the user prints it (or not).
+  virtual void PrintPreview(const PrintDocument& document) = 0;
+  // The sheet as the bytes of a one-page PDF file; empty when it could not be made.
+  virtual std::string PdfOf(const PrintDocument& document) = 0;
 };
 
 // Where a new entry goes in a sorted list: after every entry whose text sorts

@@ -144,6 +144,15 @@ std::unique_ptr<QtForm> BuildLinesForm(QWidget* parent) {
   title->setCursor(Qt::PointingHandCursor);
   title->setToolTip("Click to refresh");
 
+  // File, top right: the lines out of the program.
+  QPushButton* file = f.AddFileButton(QRect(kSize.width() - 142, 10, 130, 30));
+  f.AddMenuItem(ctl::kCopyLines, file, "&Copy Lines",
+                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+                "The lines as text and as a table, to paste in a forum, a chat or a document");
+  f.AddMenuItem(ctl::kPrint, file, "&Print...", QKeySequence::Print);
+  f.AddMenuItem(ctl::kExportPdf, file, "Export P&DF...",
+                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+
   // Units k = 0 top left, 1 top right, 2 bottom left, 3 bottom right.
   for (int k = 0; k < ctl::kUnitCount; ++k) {
     const int x = kBlockX[k % 2];

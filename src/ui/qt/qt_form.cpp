@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -126,6 +128,31 @@ QAbstractButton* QtForm::AddOption(std::string_view name, int index, QRect geome
                                    bool picture) {
   return Controls().AddToggle(this, name, index, geometry, caption, accessible, true,
                               picture ? ToggleStyle::Picture : ToggleStyle::Standard);
+}
+
+QPushButton* QtForm::AddFileButton(QRect geometry) {
+  auto* button = new QPushButton(QStringLiteral("&File"), this);
+  button->setObjectName(QStringLiteral("cmdFile"));
+  if (geometry.isValid()) button->setGeometry(Scaled(geometry));
+  button->setAutoDefault(false);
+  button->setAccessibleName(QStringLiteral("File"));
+  button->setToolTip(QStringLiteral("Copy, print or export (Alt+F)"));
+  auto* menu = new QMenu(button);
+  menu->setObjectName(QStringLiteral("FileMenu"));
+  button->setMenu(menu);
+  return button;
+}
+
+QAction* QtForm::AddMenuItem(std::string_view name, QPushButton* fileButton, const QString& caption,
+                             const QKeySequence& shortcut, const QString& tip) {
+  QAction* action = fileButton->menu()->addAction(caption);
+  action->setShortcut(shortcut);
+  action->setShortcutContext(Qt::WindowShortcut);
+  if (!tip.isEmpty()) action->setToolTip(tip);
+  // The window holds the action too, so that its shortcut works with the menu closed.
+  addAction(action);
+  Controls().AddMenu(name, action);
+  return action;
 }
 
 void QtForm::SetCaption(const std::string& caption) { setWindowTitle(ToQt(caption)); }

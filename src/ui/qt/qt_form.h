@@ -4,6 +4,7 @@
 // ("lblPlayer(5)"), and the window class reaches them through ui::Form.
 
 #include <QDialog>
+#include <QKeySequence>
 #include <QRect>
 #include <QString>
 #include <map>
@@ -57,6 +58,13 @@ class QtForm : public QDialog, public ControlForm {
   QAbstractButton* AddOption(std::string_view name, int index, QRect geometry,
                              const QString& caption, const QString& accessible,
                              bool picture = false);
+  // A "File" button whose menu holds the window's commands that take its
+  // contents out of the program (copy, print, export).
+  QPushButton* AddFileButton(QRect geometry);
+  // A command of that menu: the menu shows its shortcut, which works anywhere
+  // in the window.
+  QAction* AddMenuItem(std::string_view name, QPushButton* fileButton, const QString& caption,
+                       const QKeySequence& shortcut, const QString& tip = {});
 
   // ---- ui::Form ----
   void SetCaption(const std::string& caption) override;

@@ -87,6 +87,21 @@ std::unique_ptr<QtForm> BuildRosterForm(QWidget* parent) {
   Value(status, 10, Qt::AlignRight);
   top->addWidget(title, 1);
   top->addWidget(status);
+  // File: the roster out of the program.
+  QPushButton* file = form->AddFileButton({});
+  file->setMinimumSize(Scaled(QSize(100, 30)));
+  form->AddMenuItem(ctl::kCopyRoster, file, "&Copy Roster",
+                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+                    "The three lists as text and as a table, to paste in a forum, a chat or a "
+                    "document");
+  form->AddMenuItem(ctl::kPrint, file, "&Print...", QKeySequence::Print);
+  form->AddMenuItem(ctl::kExportPdf, file, "Export P&DF...",
+                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+  form->AddMenuItem(ctl::kExportRoster, file, "&Export Roster...",
+                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
+                    "Every player with all his figures, as a CSV file for a spreadsheet");
+  top->addSpacing(12);
+  top->addWidget(file);
   root->addLayout(top);
 
   // Farm, scratches and game roster from left to right; the players move

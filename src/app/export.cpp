@@ -1,0 +1,96 @@
+#include "app/export.h"
+
+#include <cctype>
+
+#include "league/path_text.h"
+#include "league/records.h"
+#include "league/text.h"
+#include "league/transaction.h"
+#include "ui/sheet.h"
+
+namespace app {
+
+namespace {
+
+bool ReservedDeviceName(std::string_view stem) {
+  std::string upper;
+  for (const char ch : stem.substr(0, stem.find('.')))
+    upper += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  static const char* const kNames[] = {"CON", "PRN", "AUX", "NUL"};
+  for (const char* name : kNames)
+    if (upper == name) return true;
+  return upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) &&
+         upper[3] >= '1' && upper[3] <= '9';
+}
+
+}  // namespace
+
+std::string SafeFileStem(std::string_view name) {
+  std::string stem;
+  for (const char ch : name) {
+    const auto code = static_cast<unsigned char>(ch);
+    const bool forbidden = code < 0x20 || code == 0x7F ||
+                           std::string_view("/\\:*?\"<>|").find(ch) != std::string_view::npos;
+    stem += forbidden ? '_' : ch;
+  }
+  // No run of dots may stay (".." names the parent folder), nor a leading dot.
+  for (std::size_t i = 0; i + 1 < stem.size(); ++i) {
+    if (stem[i] == '.' && stem[i + 1] == '.') stem[i] = stem[i + 1] = '_';
+  }
+  if (!stem.empty() && stem.front() == '.') stem.front() = '_';
+  // Windows drops trailing dots and blanks from a name.
+  while (!stem.empty() && (stem.back() == '.' || stem.back() == ' ')) stem.back() = '_';
+  if (stem.empty()) return "Team";
+  if (ReservedDeviceName(stem)) stem.insert(stem.begin(), '_');
+  return stem;
+}
+
+SheetHeading HeadingOf(const Session& session) {
+  const auto& team = session.Teams[static_cast<std::size_t>(session.CurrentTeam)];
+  return {league::ToScreen(league::Condense(team.TeamName.Raw())),
+          league::ToScreen(league::Condense(session.League.LeagueName.Raw())),
+          ui::SheetDate(session.Clock())};
+}
+
+bool ExportFile(Session& session, ui::Toolkit& toolkit, const ExportRequest& request,
+                const std::function<std::string()>& bytes) {
+  ui::FileDialogOptions options;
+  options.Title = request.Title;
+  options.Filter = request.Filter;
+  options.FilterIndex = 1;
+  options.FileName = SafeFileStem(request.Stem) + request.Extension;
+  const std::filesystem::path leagueFolder =
+      session.LeagueBase.empty() ? std::filesystem::path()
+                                 : league::TextPath(session.LeagueBase).parent_path();
+  options.Folder = league::PathText(leagueFolder.empty() ? session.AppDir : leagueFolder);
+  const std::string answer = toolkit.ShowSave(options);
+  if (answer.empty()) return false;
+  std::filesystem::path chosen = league::TextPath(answer);
+  if (chosen.has_filename() && !chosen.filename().has_extension()) chosen += request.Extension;
+
+  const std::string made = bytes();
+  if (made.empty()) {
+    (void)toolkit.MsgBox(request.What + " could not be made.", request.Title, ui::Icon::Critical,
+                         ui::Buttons::Ok);
+    return false;
+  }
+  // What a kill left beside the file earlier goes first; then the new file
+  // replaces the old one in one step.
+  const std::filesystem::path folder = chosen.parent_path().empty() ? "." : chosen.parent_path();
+  league::Status written = league::Recover(session.Files, folder);
+  if (written) {
+    const auto* data = reinterpret_cast<const league::Byte*>(made.data());
+    written = league::WriteDurably(session.Files, session.AppDir, chosen,
+                                   league::ByteSpan(data, made.size()));
+  }
+  if (!written) {
+    (void)toolkit.MsgBox(request.What + " could not be written.\r" + written.Message(),
+                         request.Title, ui::Icon::Critical, ui::Buttons::Ok);
+    return false;
+  }
+  (void)toolkit.MsgBox(request.What + " was saved to " + league::PathText(chosen), request.Title,
+                       ui::Icon::Information, ui::Buttons::Ok);
+  return true;
+}
+
+}  // namespace app
