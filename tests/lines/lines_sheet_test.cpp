@@ -267,14 +267,14 @@ TEST_F(SampleLinesSheet, PrintedSheetHoldsEveryUnitAndPlacedPlayer) {
     }
     for (int column = 0; column < lines::UnitSize(row); ++column) {
       const std::string name = Name(grid.At(row, column));
-      EXPECT_NE(sheet.Html.find("<td width=\"46%\">" + name + "</td>"), std::string::npos) << name;
+      EXPECT_NE(sheet.Html.find("<td width=\"43%\">" + name + "</td>"), std::string::npos) << name;
     }
   }
   EXPECT_NE(sheet.Html.find(Name(injured) +
                             "</td><td width=\"9%\">LW</td><td width=\"9%\" align=\"right\">67</td>"
-                            "<td width=\"24%\" nowrap>1M scratch</td>"),
+                            "<td width=\"24%\">1M&nbsp;scratch</td>"),
             std::string::npos);
-  EXPECT_NE(sheet.Html.find("<td width=\"24%\" nowrap>S3 scratch</td>"), std::string::npos);
+  EXPECT_NE(sheet.Html.find("<td width=\"24%\">S3&nbsp;scratch</td>"), std::string::npos);
 }
 
 TEST(PlayStatus, SaysWhatKeepsHimFromPlaying) {
