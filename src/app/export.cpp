@@ -78,18 +78,20 @@ bool ExportFile(Session& session, ui::Toolkit& toolkit, const ExportRequest& req
   // replaces the old one in one step.
   const std::filesystem::path folder = chosen.parent_path().empty() ? "." : chosen.parent_path();
   league::Status written = league::Recover(session.Files, folder);
+  league::Transaction save(session.Files, session.AppDir);
   if (written) {
-    const auto* data = reinterpret_cast<const league::Byte*>(made.data());
-    written = league::WriteDurably(session.Files, session.AppDir, chosen,
-                                   league::ByteSpan(data, made.size()));
+    save.Write(chosen, league::Bytes(made.begin(), made.end()));
+    written = save.Commit();
   }
-  if (!written) {
+  if (!written && !save.Committed()) {
     (void)toolkit.MsgBox(request.What + " could not be written.\r" + written.Message(),
                          request.Title, ui::Icon::Critical, ui::Buttons::Ok);
     return false;
   }
-  (void)toolkit.MsgBox(request.What + " was saved to " + league::PathText(chosen), request.Title,
-                       ui::Icon::Information, ui::Buttons::Ok);
+  std::string message = request.What + " was saved to " + league::PathText(chosen);
+  // Past its commit point the file is saved; what failed after it is said.
+  if (!written) message += "\n" + written.Message();
+  (void)toolkit.MsgBox(message, request.Title, ui::Icon::Information, ui::Buttons::Ok);
   return true;
 }
 

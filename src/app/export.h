@@ -37,8 +37,10 @@ struct ExportRequest {
 
 // Asks where (the league's folder proposed, else the application folder), makes
 // the bytes, and writes them there through the session's file system: the file
-// is replaced whole or stays as it was. False when the GM cancelled or it failed;
-// `bytes` giving nothing is a failure too.
+// is replaced whole or stays as it was (a change stopped past its commit point
+// is completed by the next recovery of that folder, and the message says why).
+// False when the GM cancelled or nothing was saved; `bytes` giving nothing is a
+// failure too.
 bool ExportFile(Session& session, ui::Toolkit& toolkit, const ExportRequest& request,
                 const std::function<std::string()>& bytes);
 

@@ -34,6 +34,12 @@ std::string SubHeading(const app::SheetHeading& heading) {
   return heading.League + ", " + heading.Date;
 }
 
+std::string NoBreaks(std::string_view text) {
+  std::string out;
+  for (const char ch : text) out += ch == ' ' ? std::string("&nbsp;") : std::string(1, ch);
+  return out;
+}
+
 // One unit as a table of its own, its title and strength across the top.
 std::string UnitHtml(const SheetUnit& unit) {
   std::string html =
@@ -44,13 +50,14 @@ std::string UnitHtml(const SheetUnit& unit) {
       "</th></tr>\n";
   for (const auto& place : unit.Places) {
     html += "<tr>";
-    // The status keeps to one line: "1M scratch" broken over three reads badly.
-    static const char* const kWidths[] = {"12%", "46%", "9%", "9%", "24%"};
+    static const char* const kWidths[] = {"15%", "43%", "9%", "9%", "24%"};
     for (std::size_t c = 0; c < place.size(); ++c) {
       const char* align = kAligns[c] == ui::Align::Right ? " align=\"right\"" : "";
-      const char* nowrap = c + 1 == place.size() ? " nowrap" : "";
-      html += std::string("<td width=\"") + kWidths[c] + "\"" + align + nowrap + ">" +
-              ui::HtmlEscape(place[c]) + "</td>";
+      std::string cell = ui::HtmlEscape(place[c]);
+      // The place and the status keep to one line: "1M scratch" or "Extra 1"
+      // broken in two reads badly.
+      if (c == 0 || c + 1 == place.size()) cell = NoBreaks(cell);
+      html += std::string("<td width=\"") + kWidths[c] + "\"" + align + ">" + cell + "</td>";
     }
     html += "</tr>\n";
   }

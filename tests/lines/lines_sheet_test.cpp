@@ -14,6 +14,7 @@
 #include "app/session.h"
 #include "league/line_places.h"
 #include "league/text.h"
+#include "league/transaction.h"
 #include "lines/line_grid.h"
 #include "lines/lines_window.h"
 #include "lines/lines_window_controls.h"
@@ -267,14 +268,14 @@ TEST_F(SampleLinesSheet, PrintedSheetHoldsEveryUnitAndPlacedPlayer) {
     }
     for (int column = 0; column < lines::UnitSize(row); ++column) {
       const std::string name = Name(grid.At(row, column));
-      EXPECT_NE(sheet.Html.find("<td width=\"46%\">" + name + "</td>"), std::string::npos) << name;
+      EXPECT_NE(sheet.Html.find("<td width=\"43%\">" + name + "</td>"), std::string::npos) << name;
     }
   }
   EXPECT_NE(sheet.Html.find(Name(injured) +
                             "</td><td width=\"9%\">LW</td><td width=\"9%\" align=\"right\">67</td>"
-                            "<td width=\"24%\" nowrap>1M scratch</td>"),
+                            "<td width=\"24%\">1M&nbsp;scratch</td>"),
             std::string::npos);
-  EXPECT_NE(sheet.Html.find("<td width=\"24%\" nowrap>S3 scratch</td>"), std::string::npos);
+  EXPECT_NE(sheet.Html.find("<td width=\"24%\">S3&nbsp;scratch</td>"), std::string::npos);
 }
 
 TEST(PlayStatus, SaysWhatKeepsHimFromPlaying) {
@@ -418,7 +419,8 @@ TEST_F(LinesFileMenu, ExportPdfCancelledOrNotMadeWritesNothing) {
 }
 
 // Every file operation of the export failing in turn: the file is the old one
-// or the new one whole, and the GM is told which.
+// or the new one whole, and the GM is told which; a save stopped past its
+// commit point is completed by the next recovery of the folder.
 TEST(ExportFile, AFailingFileSystemLeavesTheOldFileOrTheNewOneWhole) {
   test::TempDir dir;
   test::FailingFileSystem files;
@@ -447,15 +449,18 @@ TEST(ExportFile, AFailingFileSystemLeavesTheOldFileOrTheNewOneWhole) {
     const std::string now = ReadFile(target);
     ASSERT_TRUE(now == before || now == after) << now.size();
     ASSERT_EQ(messages.size(), 1u);
-    if (!saved) {
+    if (saved) {
+      EXPECT_EQ(messages[0].icon, ui::Icon::Information);
+      EXPECT_EQ(messages[0].text.rfind("It was saved to " + target.string(), 0), 0u)
+          << messages[0].text;
+      files.Reset(0);
+      ASSERT_TRUE(league::Recover(files, dir.Path()).Ok());
+      EXPECT_EQ(ReadFile(target), after);
+    } else {
       ++refused;
+      EXPECT_EQ(now, before);
       EXPECT_EQ(messages[0].icon, ui::Icon::Critical);
       EXPECT_EQ(messages[0].text.rfind("It could not be written.\r", 0), 0u) << messages[0].text;
-    } else {
-      EXPECT_EQ(now, after);
-    }
-    if (now == before) {
-      EXPECT_FALSE(saved);
     }
   }
   EXPECT_GT(refused, 0);

@@ -134,6 +134,9 @@ void BuildCheckArea(QtForm& f, int buttonY) {
 std::unique_ptr<QtForm> BuildLinesForm(QWidget* parent) {
   auto form = std::make_unique<QtForm>(parent, kSize, Backdrop::Night);
   form->setObjectName("Lines");
+  // Resizable at every scale: the list and the units at a glance scroll into
+  // reach in a smaller window.
+  form->SetShrinkable();
   QtForm& f = *form;
 
   QLabel* title = f.AddLabel(ctl::kTitle, -1, QRect(12, 8, 480, 34));

@@ -87,6 +87,11 @@ QtForm::QtForm(QWidget* parent, Backdrop backdrop)
 
 QtForm::~QtForm() = default;
 
+void QtForm::SetShrinkable() {
+  shrinkable_ = true;
+  setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, false);
+}
+
 QLabel* QtForm::AddLabel(std::string_view name, int index, QRect geometry, const QString& text,
                          const QString& accessible) {
   return Controls().AddLabel(this, name, index, geometry, text, accessible);
@@ -258,7 +263,7 @@ void QtForm::showEvent(QShowEvent* event) {
     if (screen != nullptr) wanted = wanted.boundedTo(room).expandedTo(minimumSizeHint());
     resize(wanted);
   } else if (!laidOut_ && !scrolls_ && screen != nullptr) {
-    if (width() > room.width() || height() > room.height()) ScrollWithin(room);
+    if (shrinkable_ || width() > room.width() || height() > room.height()) ScrollWithin(room);
   }
   QRect area;
   if (QWidget* owner = parentWidget()) {

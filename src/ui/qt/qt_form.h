@@ -31,6 +31,9 @@ class QtForm : public QDialog, public ControlForm {
   // its layout asks for, made smaller where the screen is smaller.
   QtForm(QWidget* parent, Backdrop backdrop);
   ~QtForm() override;
+  // A fixed-size window the GM may still make smaller, at any scale: its
+  // content then scrolls (and follows the focus).
+  void SetShrinkable();
 
   // ---- building (used by each window's form builder) ----
   // A label (white, transparent over the background); its accessible name is the
@@ -89,6 +92,7 @@ class QtForm : public QDialog, public ControlForm {
   bool unloading_ = false;
   bool laidOut_ = false, sized_ = false;
   bool scrolls_ = false;
+  bool shrinkable_ = false;
 };
 
 }  // namespace ui::qt

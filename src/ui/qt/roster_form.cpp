@@ -4,12 +4,15 @@
 #include <QBoxLayout>
 #include <QFont>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
+#include <algorithm>
 
 #include "roster/roster_columns.h"
 #include "roster/roster_window_controls.h"
@@ -27,6 +30,9 @@ namespace panel_ctl = app::player_panel_controls;
 // scale) still gets five rows of each table.
 constexpr int kShownRows = 20, kFewestRows = 5;
 constexpr int kBoxHeight = 24, kSmallBox = 33;
+constexpr int kMargin = 16;
+// What the window's frame takes of the screen's width.
+constexpr int kFrameWidth = 16;
 
 void Caption(QLabel* label, bool centred = false) {
   PaintCaption(label);
@@ -71,7 +77,7 @@ std::unique_ptr<QtForm> BuildRosterForm(QWidget* parent) {
   auto form = std::make_unique<QtForm>(parent, Backdrop::Ice);
   form->setObjectName("Roster");
   auto* root = new QVBoxLayout(form.get());
-  root->setContentsMargins(16, 10, 16, 12);
+  root->setContentsMargins(kMargin, 10, kMargin, 12);
   root->setSpacing(6);
 
   auto* top = new QHBoxLayout;
@@ -114,8 +120,11 @@ std::unique_ptr<QtForm> BuildRosterForm(QWidget* parent) {
                {1, "Dre&ss \u25B6", "Dress for the game"},
                {0, "\u25C0 Scra&tch", "Scratch from the game roster"}};
   auto* grid = new QGridLayout;
-  grid->setHorizontalSpacing(8);
+  const int spacing = 8;
+  grid->setHorizontalSpacing(spacing);
   grid->setVerticalSpacing(2);
+  int tablesWidth = 0, buttonsWidth = 0;
+  QPushButton* buttons[ctl::kListCount - 1][2] = {};
   for (int k = 0; k < ctl::kListCount; ++k) {
     QLabel* caption = form->AddLabel(ctl::kListCaptions, k, {}, lists[k].caption);
     Caption(caption);
@@ -125,19 +134,43 @@ std::unique_ptr<QtForm> BuildRosterForm(QWidget* parent) {
     caption->setBuddy(table);
     grid->addWidget(table, 1, 2 * k);
     grid->setColumnStretch(2 * k, 1);
+    tablesWidth += table->NarrowestWidth();
     if (k == ctl::kListCount - 1) break;
-    auto* buttons = new QVBoxLayout;
-    buttons->addStretch();
     for (int b = 0; b < 2; ++b) {
       const auto& m = moves[2 * k + b];
       QPushButton* button =
           form->AddButton(ctl::kMove, m.index, {}, QString::fromUtf8(m.caption), m.accessible);
       button->setToolTip(m.accessible);
       button->setMinimumHeight(Scaled(32));
-      buttons->addWidget(button);
+      buttons[k][b] = button;
     }
-    buttons->addStretch();
-    grid->addLayout(buttons, 1, 2 * k + 1);
+    buttonsWidth += std::max(buttons[k][0]->sizeHint().width(), buttons[k][1]->sizeHint().width());
+  }
+  // The moves stand between the tables where the screen has room for them and
+  // for every table's figures; on a narrower screen (a large scale) they stand
+  // in a row below, and the tables take the whole width.
+  const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+  const int room = screen != nullptr ? screen->availableGeometry().width() - kFrameWidth : 0;
+  const int besideWidth = 2 * kMargin + 4 * spacing + tablesWidth + buttonsWidth;
+  if (screen == nullptr || besideWidth <= room) {
+    for (int k = 0; k < ctl::kListCount - 1; ++k) {
+      auto* column = new QVBoxLayout;
+      column->addStretch();
+      column->addWidget(buttons[k][0]);
+      column->addWidget(buttons[k][1]);
+      column->addStretch();
+      grid->addLayout(column, 1, 2 * k + 1);
+    }
+  } else {
+    root->setContentsMargins(kMargin / 2, 10, kMargin / 2, 12);
+    auto* row = new QHBoxLayout;
+    for (const auto& pair : buttons) {
+      row->addStretch();
+      row->addWidget(pair[0]);
+      row->addWidget(pair[1]);
+    }
+    row->addStretch();
+    grid->addLayout(row, 2, 0, 1, 2 * ctl::kListCount - 1);
   }
   root->addLayout(grid, 1);
 
