@@ -60,14 +60,23 @@ void LeagueFingerprints::Record(const league::fs::path& path,
 
 void LeagueFingerprints::Record(const league::fs::path& path,
                                 const std::optional<league::FileInfo>& seen,
-                                const std::optional<league::Bytes>& bytes) {
+                                std::shared_ptr<const league::Bytes> bytes) {
   if (!bytes) return Record(path, seen, std::nullopt, std::nullopt);
   Record(path, seen, bytes->size(), HashBytes(*bytes));
+  const auto same = [&path](const Fingerprint& f) { return f.Path == path; };
+  std::find_if(entries_.begin(), entries_.end(), same)->Kept = std::move(bytes);
+}
+
+const league::Bytes* LeagueFingerprints::ConfirmedBytes(const league::fs::path& path) const {
+  const auto same = [&path](const Fingerprint& f) { return f.Path == path; };
+  const auto it = std::find_if(entries_.begin(), entries_.end(), same);
+  return it != entries_.end() && it->Confirmed && it->Exists ? it->Kept.get() : nullptr;
 }
 
 league::Result<std::vector<league::fs::path>> LeagueFingerprints::Changed(
     league::FileSystem& files) {
   std::vector<league::fs::path> changed;
+  for (Fingerprint& print : entries_) print.Confirmed = false;
   for (Fingerprint& print : entries_) {
     auto now = files.Inspect(print.Path);
     if (!now) return now.TakeError();
@@ -75,7 +84,10 @@ league::Result<std::vector<league::fs::path>> LeagueFingerprints::Changed(
       changed.push_back(print.Path);
       continue;
     }
-    if (!print.Exists || (print.Trusted && SameLook(print.Seen, *now))) continue;
+    if (!print.Exists || (print.Trusted && SameLook(print.Seen, *now))) {
+      print.Confirmed = true;
+      continue;
+    }
     if (print.SeenChanged && SameLook(*print.SeenChanged, *now)) {
       changed.push_back(print.Path);
       continue;
@@ -85,12 +97,14 @@ league::Result<std::vector<league::fs::path>> LeagueFingerprints::Changed(
       // Read after the look: a write in between shows as a new look next time.
       auto bytes = files.ReadAll(print.Path);
       if (!bytes) return bytes.TakeError();
-      same = bytes->size() == print.Size && HashBytes(*bytes) == print.Hash;
+      same = print.Kept ? *bytes == *print.Kept
+                        : bytes->size() == print.Size && HashBytes(*bytes) == print.Hash;
     }
     if (same) {
       print.Seen = *now;
       print.Trusted = Settled(*now);
       print.SeenChanged.reset();
+      print.Confirmed = true;
     } else {
       print.SeenChanged = *now;
       changed.push_back(print.Path);

@@ -6,6 +6,7 @@
 // that the league on disk is no longer the one in memory.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -34,6 +35,12 @@ class LeagueFingerprints {
     // The last look that found the bytes changed, so that a changed file is
     // not read again while it stays as it is.
     std::optional<league::FileInfo> SeenChanged;
+    // The bytes themselves, when the record was made from them: a file whose
+    // look is not trusted is then compared byte for byte, and a save takes
+    // them for the file's contents instead of reading it again.
+    std::shared_ptr<const league::Bytes> Kept;
+    // The last check found the file holding the recorded bytes.
+    bool Confirmed = false;
   };
 
   void Clear() { entries_.clear(); }
@@ -46,9 +53,13 @@ class LeagueFingerprints {
   // the next check compares the bytes. Replaces an earlier record of the path.
   void Record(const league::fs::path& path, const std::optional<league::FileInfo>& seen,
               std::optional<std::uint64_t> size, std::optional<std::uint64_t> hash);
-  // The same from the bytes themselves (nothing: no such file).
+  // The same from the bytes themselves, which the record keeps (null: no such file).
   void Record(const league::fs::path& path, const std::optional<league::FileInfo>& seen,
-              const std::optional<league::Bytes>& bytes);
+              std::shared_ptr<const league::Bytes> bytes);
+
+  // What `path` holds, when the last call of Changed found it holding the
+  // recorded bytes and the record kept them; null otherwise (read the file).
+  const league::Bytes* ConfirmedBytes(const league::fs::path& path) const;
 
   // The recorded files whose contents now differ from the record: one that
   // appeared, vanished, or holds other bytes. Size, times and identity are
