@@ -108,6 +108,11 @@ TEST(QtWhatsNew, CtrlNShowsTheChangesAndADoubleClickOpensTheCard) {
       list->setCurrentItem(joined.front());
       QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
                          list->visualItemRect(joined.front()).center());
+      // The keyboard's way: Enter on the list opens the card too, and the
+      // window stays open for the next player.
+      list->setFocus();
+      QTest::keyClick(list, Qt::Key_Return);
+      EXPECT_TRUE(dialog.isVisible()) << "Enter on the list closed the window";
     }
     dialog.reject();
     return 0;
@@ -125,7 +130,7 @@ TEST(QtWhatsNew, CtrlNShowsTheChangesAndADoubleClickOpensTheCard) {
     EXPECT_TRUE(shown) << c.Player;
   }
   EXPECT_FALSE(news.isEmpty());
-  ASSERT_EQ(cards.size(), 1) << "a double-click on a player opens his card";
+  ASSERT_EQ(cards.size(), 2) << "a double-click, then Enter, on a player opens his card";
   const QString joinedName = changes.filter(": joined").front().section(':', 0, 0);
   EXPECT_TRUE(cards.front().startsWith(joinedName)) << cards.front().toStdString();
   EXPECT_EQ(chartLines, 2) << "his overall rating and condition";

@@ -230,6 +230,12 @@ void ListWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void ListWidget::keyPressEvent(QKeyEvent* event) {
+  if (enterDoubleClicks && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+      currentItem() != nullptr) {
+    event->accept();  // not the window's default button's
+    Fire(doubleClicked);
+    return;
+  }
   const int before = currentRow();
   const QModelIndexList selectedBefore = selectedIndexes();
   QListWidget::keyPressEvent(event);

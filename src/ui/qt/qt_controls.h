@@ -68,6 +68,9 @@ class ListWidget : public QListWidget {
  public:
   using QListWidget::QListWidget;
   std::function<void()> clicked, doubleClicked;
+  // Enter on the current entry acts as a double-click on it (a list whose
+  // entries open something, where the keyboard needs the same way in).
+  bool enterDoubleClicks = false;
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;

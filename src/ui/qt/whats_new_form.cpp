@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "history/whats_new_controls.h"
+#include "ui/qt/qt_controls.h"
 #include "ui/qt/qt_style.h"
 
 namespace ui::qt {
@@ -32,8 +33,7 @@ std::unique_ptr<QtForm> BuildWhatsNewForm(QWidget* parent) {
     font.setPointSizeF(Points(10));
     list->setFont(font);
   }
-  QObject::connect(changes, &QListWidget::itemActivated, changes,
-                   [changes](QListWidgetItem* item) { emit changes->itemDoubleClicked(item); });
+  if (auto* list = dynamic_cast<ListWidget*>(changes)) list->enterDoubleClicks = true;
   QPushButton* close = form->AddButton(ctl::kClose, -1, QRect(434, 426, 110, 30), "&Close", {});
   close->setDefault(true);
   changes->setFocus();
