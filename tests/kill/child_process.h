@@ -21,6 +21,15 @@ int WaitForExit(Child child);
 // false when it had already ended by itself.
 bool KillAndWait(Child child);
 
+// The two-program test stops a helper in the middle of its save, runs another
+// helper, then resumes or kills the first. StopHere, in the helper, stops it
+// until then (SIGSTOP on Linux; on Windows it waits on an event the test sets);
+// WaitUntilStopped, in the test, waits for that stop and is false when the
+// child ended instead; Resume lets it go on.
+void StopHere();
+bool WaitUntilStopped(Child child);
+void Resume(Child child);
+
 // A folder for the league whose writes cost least (memory-backed where the
 // system has one), named `name`; else `fallback`.
 std::filesystem::path FastFolder(const std::filesystem::path& fallback, const std::string& name);

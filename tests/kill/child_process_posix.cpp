@@ -42,6 +42,16 @@ bool KillAndWait(Child child) {
   return WIFSIGNALED(status);
 }
 
+void StopHere() { ::raise(SIGSTOP); }
+
+bool WaitUntilStopped(Child child) {
+  int status = 0;
+  waitpid(static_cast<pid_t>(child.Id), &status, WUNTRACED);
+  return WIFSTOPPED(status);
+}
+
+void Resume(Child child) { kill(static_cast<pid_t>(child.Id), SIGCONT); }
+
 // A kill loses nothing the system already took, so syncs do not matter here;
 // memory-backed files make cycles short enough for kills to land anywhere.
 fs::path FastFolder(const fs::path& fallback, const std::string& name) {
