@@ -46,15 +46,21 @@ void ErrorsInFile(ui::Toolkit& toolkit, const std::string& reason = {}) {
                        "Invalid File", ui::Icon::None, ui::Buttons::Ok);
 }
 
+// Windows takes a name whose part before the first dot, less trailing blanks,
+// is a device's (CON, COM1, "lpt1.x") for that device, whatever the case.
 bool ReservedDeviceName(std::string_view stem) {
   std::string upper;
   for (const char ch : stem.substr(0, stem.find('.')))
     upper += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  while (!upper.empty() && upper.back() == ' ') upper.pop_back();
   static const char* const kNames[] = {"CON", "PRN", "AUX", "NUL"};
   for (const char* name : kNames)
     if (upper == name) return true;
-  return upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) &&
-         upper[3] >= '1' && upper[3] <= '9';
+  if (!upper.starts_with("COM") && !upper.starts_with("LPT")) return false;
+  const std::string_view number = std::string_view(upper).substr(3);
+  // A digit, or the superscript one, two or three (in UTF-8).
+  return (number.size() == 1 && number[0] >= '0' && number[0] <= '9') || number == "\xC2\xB9" ||
+         number == "\xC2\xB2" || number == "\xC2\xB3";
 }
 
 }  // namespace
@@ -87,6 +93,24 @@ std::string SafeFileStem(std::string_view name) {
   return stem;
 }
 
+std::string UnusableTeamFileName(std::string_view name, NameRules rules) {
+  if (rules == NameRules::Posix) {
+    if (name.find('/') != std::string_view::npos) return "a \"/\" in a file name separates folders";
+    if (name.find('\0') != std::string_view::npos) return "a file name cannot hold a NUL character";
+    return {};
+  }
+  for (const char ch : name) {
+    if (static_cast<unsigned char>(ch) < 0x20) {
+      return "Windows allows no control characters in a file name";
+    }
+    if (std::string_view("<>:\"/\\|?*").find(ch) != std::string_view::npos) {
+      return std::string("Windows allows no \"") + ch + "\" in a file name";
+    }
+  }
+  if (ReservedDeviceName(name)) return "Windows keeps that name for a device";
+  return {};
+}
+
 std::filesystem::path ProposedLinesPath(const app::Session& session) {
   const auto& team = session.Teams[session.CurrentTeam];
   const std::string stem = SafeFileStem(league::ToScreen(league::Condense(team.TeamName.Raw())));
@@ -116,6 +140,16 @@ std::filesystem::path WithLinesExtension(const std::filesystem::path& chosen) {
 }
 
 bool SaveLinesSub(app::Session& session, ui::Toolkit& toolkit, const league::LineGrid& grid) {
+  // A name the system cannot take is said before the GM types anything; a
+  // file under another name would not be the one the commissioner expects.
+  const std::string team =
+      league::ToScreen(league::Condense(session.Teams[session.CurrentTeam].TeamName.Raw()));
+  if (const std::string why = UnusableTeamFileName(team, kSystemNameRules); !why.empty()) {
+    (void)toolkit.MsgBox("The lines file cannot be named after the team \"" + team + "\": " + why +
+                             ".\rNo lines were saved.",
+                         "Save Lines", ui::Icon::Critical, ui::Buttons::Ok);
+    return false;
+  }
   // Cancel cancels; an empty OK saves a blank password.
   const auto typed = toolkit.PasswordBox("Password?", "Save Lines");
   if (!typed) return false;
