@@ -304,9 +304,19 @@ class WinFileSystem : public FileSystem {
     if (IsFolder(Attributes(path))) return Failure("cannot read", path, ERROR_DIRECTORY);
     Handle in(OpenHandle(path, GENERIC_READ, OPEN_EXISTING));
     if (!in.Valid()) return Failure("cannot read", path, ::GetLastError());
+    // A pipe or a device is refused before anything waits on it.
+    if (::GetFileType(in.Get()) != FILE_TYPE_DISK) {
+      return FileFailure("cannot read", path, "it is not a regular file");
+    }
     std::uint64_t expected = 0;
     if (const DWORD code = SizeOf(in.Get(), expected); code != 0) {
       return Failure("cannot read", path, code);
+    }
+    // Nothing larger than any league file is read.
+    if (expected > kLargestFile) {
+      return FileFailure("cannot read", path,
+                         "it is larger than " + std::to_string(kLargestFile >> 20) +
+                             " MiB, more than any league file holds");
     }
     // A byte to spare shows the end in the same read; a file that grew
     // meanwhile is read on to its end.
