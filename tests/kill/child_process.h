@@ -37,5 +37,11 @@ std::filesystem::path FastFolder(const std::filesystem::path& fallback, const st
 // Kills a run must reach in its time limit: process starts cost far more
 // under Wine than on Linux.
 extern const int kKills;
+// The longest first wait before a kill, in milliseconds: long enough for some
+// saves to complete between kills (Wine's take far longer).
+extern const int kFirstLongestWait;
+// At most this many stop points of the two-program test, spread over the
+// save's calls (0: every call); each costs four process starts.
+extern const int kStopPoints;
 
 }  // namespace killtest

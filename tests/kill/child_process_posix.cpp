@@ -13,6 +13,8 @@ namespace killtest {
 namespace fs = std::filesystem;
 
 const int kKills = 200;
+const int kFirstLongestWait = 60;
+const int kStopPoints = 0;
 
 Child Start(const std::vector<std::string>& arguments, const fs::path& output) {
   posix_spawn_file_actions_t actions;

@@ -8,6 +8,8 @@ namespace fs = std::filesystem;
 
 // Wine starts a process in tens of milliseconds where Linux takes one.
 const int kKills = 30;
+const int kFirstLongestWait = 1000;
+const int kStopPoints = 12;
 
 namespace {
 

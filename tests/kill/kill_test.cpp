@@ -35,6 +35,8 @@ int RunToEnd(const std::vector<std::string>& arguments, const fs::path& output,
   if (!child.Started()) return -1;
   const int code = killtest::WaitForExit(child);
   printed = Text(output);
+  // Windows ends printed lines with CR LF.
+  std::erase(printed, '\r');
   return code;
 }
 
@@ -58,7 +60,7 @@ TEST_P(KillTest, EveryKillLeavesTheFilesWhollyOldOrNewWithNothingLost) {
   // From at once to several cycles in, so kills land in loads, changes and
   // saves. A slow build (the sanitizers) gets longer waits when the saves stop
   // getting through.
-  int longest = 60, stalled = 0;
+  int longest = killtest::kFirstLongestWait, stalled = 0;
   const auto start = Clock::now();
   int kills = 0, lastGeneration = 0;
   while (kills < kKills && Clock::now() - start < kTimeLimit) {
@@ -113,8 +115,10 @@ TEST(TwoProgramsTest, ALoadNeverBreaksAnotherProgramsSave) {
   ASSERT_GT(calls, 20);
 
   int busy = 0;
+  const int stride =
+      killtest::kStopPoints == 0 ? 1 : (calls + killtest::kStopPoints - 1) / killtest::kStopPoints;
   for (const bool resume : {true, false}) {
-    for (int n = 1; n <= calls; ++n) {
+    for (int n = 1; n <= calls; n += stride) {
       SCOPED_TRACE("stopped before call " + std::to_string(n) + (resume ? "" : ", then killed"));
       fresh();
       const fs::path saverOutput = dir.Path() / "saver";
