@@ -3,7 +3,7 @@
 # line), and only when one is missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev libfontconfig-dev libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev qt6-charts-dev
-  desktop-file-utils appstream dpkg-dev file clang-format "$@")
+  desktop-file-utils appstream dpkg-dev file clang-format poppler-utils python3 "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

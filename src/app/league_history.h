@@ -16,8 +16,10 @@ class LeagueHistory {
   // cannot be kept is told once in the program's run, never stops a load.
   virtual void Record(const std::string& base, int team,
                       std::function<void(const std::string&)> report) = 0;
-  // A roster keep's summary, stored with the date.
-  virtual void Kept(const std::string& base, int team, const std::string& summary) = 0;
+  // A roster keep's summary, stored with the date, off the window's thread.
+  // `leagueName` is the league's condensed name (with `base`, the league).
+  virtual void Kept(const std::string& base, const std::string& leagueName, int team,
+                    const std::string& summary) = 0;
 };
 
 }  // namespace app

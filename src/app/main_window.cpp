@@ -116,6 +116,7 @@ Main::Main(Session& session, ui::Form& form, ui::Toolkit& toolkit)
   filesChanged_.OnClick = [this] { ReloadLeague(); };
   // The commissioner's new files are often copied in while the GM is away.
   form.OnActivate = [this] { NoticeChanges(); };
+  form.OnFilesChanged = [this] { NoticeChanges(); };
   form.GetMenu(ctl::kMenuExit).OnClick = [this] { Exit(); };
   form.GetMenu(ctl::kMenuViewTeam).OnClick = [this] { ViewTeam(); };
   form.GetMenu(ctl::kMenuWhatsNew).OnClick = [this] { WhatsNew(); };
@@ -378,6 +379,7 @@ void Main::RefreshAfterLoad() {
   }
   form_.SetCaption(session_.LeagueBase);
   filesChanged_.SetCaption("");
+  WatchLeagueFiles();
   ShowLabels();
   session_.LeagueChanged = false;
   ShowModified();
@@ -401,6 +403,7 @@ void Main::ShowNoLeague() {
   leagueName_.SetCaption("");
   currentTeam_.SetCaption("");
   filesChanged_.SetCaption("");
+  form_.WatchFiles({});
   form_.SetCaption(kAppTitle);
   ShowModified();
 }
@@ -488,6 +491,15 @@ void Main::MyTeam() {
   session_.MyTeam = session_.MyTeam == session_.CurrentTeam ? -1 : session_.CurrentTeam;
   ShowCurrentTeam();
   RememberTeams(session_);
+}
+
+// The commissioner's files are often copied in while the window stays active
+// (a shell, a file manager beside it): the notice should not wait for the GM
+// to leave the window and come back.
+void Main::WatchLeagueFiles() {
+  std::vector<std::string> paths;
+  for (const auto& entry : session_.Fingerprints.Entries()) paths.push_back(entry.Path.string());
+  form_.WatchFiles(paths);
 }
 
 bool Main::NoticeChanges() {

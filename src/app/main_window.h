@@ -81,6 +81,7 @@ class Main {
   // an editor is about to open): the status line says whether another program
   // changed them since the league was loaded. True when it did.
   bool NoticeChanges();
+  void WatchLeagueFiles();
   // File, Reload League: the league loaded again from its folder. Changes not
   // yet saved are named first and dropped only on Yes.
   void ReloadLeague();

@@ -21,10 +21,45 @@ Keeper::Keeper(std::filesystem::path historyFile, league::FileSystem& files, Pos
   }
 }
 
-Keeper::~Keeper() { Wait(); }
+Keeper::~Keeper() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;  // what was given is still written: a keep is not lost at the end
+  }
+  wake_.notify_one();
+  if (worker_.joinable()) worker_.join();
+}
+
+void Keeper::Enqueue(std::function<void()> task) {
+  {
+    std::lock_guard lock(mutex_);
+    tasks_.push_back(std::move(task));
+    busy_ = true;
+    if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
+  }
+  wake_.notify_one();
+}
+
+void Keeper::Work() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
+    if (tasks_.empty()) return;  // stopping, with nothing left
+    auto task = std::move(tasks_.front());
+    tasks_.pop_front();
+    lock.unlock();
+    task();
+    lock.lock();
+    if (tasks_.empty()) {
+      busy_ = false;
+      idle_.notify_all();
+    }
+  }
+}
 
 void Keeper::Wait() {
-  if (worker_.joinable()) worker_.join();
+  std::unique_lock lock(mutex_);
+  idle_.wait(lock, [this] { return !busy_; });
 }
 
 std::string Keeper::StatusLine(const Outcome& outcome) {
@@ -45,8 +80,7 @@ void Keeper::Record(const std::string& base, int team,
   const std::int64_t now = clock_();
   // Started from the window's queue, so after the window has been painted.
   post_([this, base, team, now, report = std::move(report)]() mutable {
-    Wait();  // one recording at a time, in load order
-    worker_ = std::thread([this, base, team, now, report = std::move(report)] {
+    Enqueue([this, base, team, now, report = std::move(report)] {
       Outcome outcome = RecordLoad(files_, file_, base, team, now);
       {
         std::lock_guard lock(mutex_);
@@ -63,13 +97,14 @@ void Keeper::Record(const std::string& base, int team,
   });
 }
 
-void Keeper::Kept(const std::string& base, int team, const std::string& summary) {
-  Wait();
-  auto store = Store::Open(file_);
-  if (!store) return;  // a keep is never held up by its history
-  std::lock_guard lock(mutex_);
-  const std::string name = latest_ && latest_->Base == base ? latest_->Now.Name : std::string();
-  (void)(*store)->AddKeep(base, name, {clock_(), team, summary});
+void Keeper::Kept(const std::string& base, const std::string& leagueName, int team,
+                  const std::string& summary) {
+  const Keep keep{clock_(), team, summary};
+  Enqueue([this, base, leagueName, keep] {
+    auto store = Store::Open(file_);
+    if (!store) return;  // a keep is never held up by its history
+    (void)(*store)->AddKeep(base, leagueName, keep);
+  });
 }
 
 std::optional<Keeper::Latest> Keeper::LatestLoad() const {

@@ -2,6 +2,8 @@
 // The program's league history: each load recorded on a thread of its own, the
 // outcome handed back to the window's thread, the latest kept for What's New.
 
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -29,9 +31,11 @@ class Keeper : public app::LeagueHistory {
 
   void Record(const std::string& base, int team,
               std::function<void(const std::string&)> report) override;
-  void Kept(const std::string& base, int team, const std::string& summary) override;
+  void Kept(const std::string& base, const std::string& leagueName, int team,
+            const std::string& summary) override;
 
-  // Waits for a recording under way (tests, and the program's end).
+  // Waits until the history's thread has done all it was given (tests, and the
+  // program's end).
   void Wait();
 
   // The latest load's snapshots, when a sim day before it is known.
@@ -56,9 +60,18 @@ class Keeper : public app::LeagueHistory {
   league::FileSystem& files_;
   Post post_;
   Clock clock_;
+  // Runs `task` on the history's thread, after the tasks given before it.
+  void Enqueue(std::function<void()> task);
+  void Work();
+
   mutable std::mutex mutex_;
   std::optional<Latest> latest_;
   bool told_ = false;
+  // The history's one thread and its queue: recordings and keeps are written
+  // in the order they came, never on the window's thread.
+  std::condition_variable wake_, idle_;
+  std::deque<std::function<void()>> tasks_;
+  bool busy_ = false, stopping_ = false;
   std::thread worker_;
 };
 

@@ -1,8 +1,8 @@
 #include "lines/lines_file.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "app/export.h"
 #include "app/working_copies.h"
 #include "league/file_system.h"
 #include "league/text.h"
@@ -46,23 +46,6 @@ void ErrorsInFile(ui::Toolkit& toolkit, const std::string& reason = {}) {
                        "Invalid File", ui::Icon::None, ui::Buttons::Ok);
 }
 
-// Windows takes a name whose part before the first dot, less trailing blanks,
-// is a device's (CON, COM1, "lpt1.x") for that device, whatever the case.
-bool ReservedDeviceName(std::string_view stem) {
-  std::string upper;
-  for (const char ch : stem.substr(0, stem.find('.')))
-    upper += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  while (!upper.empty() && upper.back() == ' ') upper.pop_back();
-  static const char* const kNames[] = {"CON", "PRN", "AUX", "NUL"};
-  for (const char* name : kNames)
-    if (upper == name) return true;
-  if (!upper.starts_with("COM") && !upper.starts_with("LPT")) return false;
-  const std::string_view number = std::string_view(upper).substr(3);
-  // A digit, or the superscript one, two or three (in UTF-8).
-  return (number.size() == 1 && number[0] >= '0' && number[0] <= '9') || number == "\xC2\xB9" ||
-         number == "\xC2\xB2" || number == "\xC2\xB3";
-}
-
 }  // namespace
 
 league::Text<10> LinesPassword(std::string_view typedUtf8) {
@@ -71,26 +54,6 @@ league::Text<10> LinesPassword(std::string_view typedUtf8) {
   password.Store(
       std::string_view(raw).substr(0, std::min<std::size_t>(raw.size(), kPasswordLength)));
   return password;
-}
-
-std::string SafeFileStem(std::string_view name) {
-  std::string stem;
-  for (const char ch : name) {
-    const auto code = static_cast<unsigned char>(ch);
-    const bool forbidden = code < 0x20 || code == 0x7F ||
-                           std::string_view("/\\:*?\"<>|").find(ch) != std::string_view::npos;
-    stem += forbidden ? '_' : ch;
-  }
-  // No run of dots may stay (".." names the parent folder), nor a leading dot.
-  for (std::size_t i = 0; i + 1 < stem.size(); ++i) {
-    if (stem[i] == '.' && stem[i + 1] == '.') stem[i] = stem[i + 1] = '_';
-  }
-  if (!stem.empty() && stem.front() == '.') stem.front() = '_';
-  // Windows drops trailing dots and blanks from a name.
-  while (!stem.empty() && (stem.back() == '.' || stem.back() == ' ')) stem.back() = '_';
-  if (stem.empty()) return "Team";
-  if (ReservedDeviceName(stem)) stem.insert(stem.begin(), '_');
-  return stem;
 }
 
 std::string UnusableTeamFileName(std::string_view name, NameRules rules) {
@@ -107,7 +70,7 @@ std::string UnusableTeamFileName(std::string_view name, NameRules rules) {
       return std::string("Windows allows no \"") + ch + "\" in a file name";
     }
   }
-  if (ReservedDeviceName(name)) return "Windows keeps that name for a device";
+  if (app::ReservedDeviceName(name)) return "Windows keeps that name for a device";
   return {};
 }
 
@@ -256,7 +219,12 @@ ImportOutcome ImportLinesSub(app::Session& session, ui::Toolkit& toolkit, int sl
   };
   const auto commit = [&]() -> bool {
     league::Status committed = transaction.Commit();
-    if (committed || transaction.Committed()) return true;
+    if (committed || transaction.Committed()) {
+      // The working copies now hold what the league files do not: the league
+      // must be saved, whether or not the GM keeps the lines.
+      session.LeagueChanged = true;
+      return true;
+    }
     (void)refuse(committed.Message());
     return false;
   };

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/export.h"
 #include "app/session.h"
 #include "league/codecs.h"
 #include "league/records.h"
@@ -29,11 +30,9 @@ using league::LinesFileRecord;
 // The password as stored: the first 10 code-page characters, padded with spaces.
 league::Text<10> LinesPassword(std::string_view typedUtf8);
 
-// A team name (screen text) made fit to be one file name: path separators,
-// characters no file name may hold, control characters and ".." become '_',
-// a leading dot too; an empty name becomes "Team". The result never names a
-// folder other than the one it is put in.
-std::string SafeFileStem(std::string_view name);
+// A team name made fit to be one file name (shared with the other files the
+// program writes for a team).
+using app::SafeFileStem;
 
 // Which system's rules a file name must follow, and those of the system the
 // program runs on.

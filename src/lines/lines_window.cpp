@@ -1,5 +1,6 @@
 #include "lines/lines_window.h"
 
+#include "app/export.h"
 #include "app/player_panel.h"
 #include "league/line_places.h"
 #include "league/text.h"
@@ -7,6 +8,7 @@
 #include "lines/line_grid.h"
 #include "lines/lines_columns.h"
 #include "lines/lines_file.h"
+#include "lines/lines_sheet.h"
 #include "lines/lines_window_controls.h"
 #include "ratings/ratings.h"
 
@@ -201,6 +203,10 @@ Lines::Lines(app::Session& session, ui::Form& form, ui::Toolkit& toolkit)
     if (key == ui::kKeyEnter) ConditionEntered();
   };
   condition_.OnLostFocus = [this] { ConditionEntered(); };
+
+  form_.GetMenu(ctl::kCopyLines).OnClick = [this] { CopyClick(); };
+  form_.GetMenu(ctl::kPrint).OnClick = [this] { PrintClick(); };
+  form_.GetMenu(ctl::kExportPdf).OnClick = [this] { ExportPdfClick(); };
 
   assignmentText_.fill(kNoAssignments);
 }
@@ -761,6 +767,25 @@ void Lines::ConditionEntered() {
     if (checkShown_) ShowProblems(CheckLines(grid_, session_.TeamSlots[kSlot], value));
   }
   condition_.SetText(std::to_string(session_.ConditionThreshold));
+}
+
+void Lines::CopyClick() {
+  const auto heading = app::HeadingOf(session_);
+  const auto& slot = session_.TeamSlots[kSlot];
+  toolkit_.SetClipboard(LinesText(heading, grid_, slot), LinesHtml(heading, grid_, slot));
+}
+
+void Lines::PrintClick() {
+  toolkit_.PrintPreview(LinesSheet(app::HeadingOf(session_), grid_, session_.TeamSlots[kSlot]));
+}
+
+void Lines::ExportPdfClick() {
+  const auto heading = app::HeadingOf(session_);
+  const ui::PrintDocument sheet = LinesSheet(heading, grid_, session_.TeamSlots[kSlot]);
+  (void)app::ExportFile(session_, toolkit_,
+                        {"Export PDF", "PDF Files|*.pdf|All Files|*.*", ".pdf",
+                         heading.Team + " lines", "The lines sheet"},
+                        [this, &sheet] { return toolkit_.PdfOf(sheet); });
 }
 
 void Lines::ExitClick() {

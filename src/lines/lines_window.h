@@ -90,6 +90,10 @@ class Lines {
   // focus (Enter, double-click), a click only shows it.
   void ProblemChosen(bool focus);
   void ConditionEntered();
+  // The File menu: Copy Lines, Print, Export PDF.
+  void CopyClick();
+  void PrintClick();
+  void ExportPdfClick();
   // The keep question when there are changes, then keep or drop them. False
   // keeps the window open: Cancel, or lines that are not complete.
   bool Leave();

@@ -63,6 +63,11 @@ inline constexpr std::string_view kCheckCaption = "lblCheck";
 inline constexpr std::string_view kCheckList = "lstCheck";
 inline constexpr std::string_view kConditionCaption = "lblCondition";
 inline constexpr std::string_view kCondition = "txtCondition";
+// The File menu: the lines as text and HTML on the clipboard, the printed
+// sheet, and the sheet as a PDF file.
+inline constexpr std::string_view kCopyLines = "mnuCopyLines";
+inline constexpr std::string_view kPrint = "mnuPrint";
+inline constexpr std::string_view kExportPdf = "mnuExportPdf";
 // The twelve units at a glance: headings, then per unit its code, the three
 // figures and a bar; and the legend below.
 inline constexpr std::string_view kGlanceCaption = "lblGlance";
@@ -119,6 +124,9 @@ inline constexpr auto kControls =
                          {kUnitDefence, Label, kGlanceRowCount},
                          {kUnitBars, Label, kGlanceRowCount},
                          {kLegend, Label},
+                         {kCopyLines, Menu},
+                         {kPrint, Menu},
+                         {kExportPdf, Menu},
                      }),
                      app::player_panel_controls::kControls);
 

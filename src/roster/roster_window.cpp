@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "app/export.h"
 #include "app/player_panel.h"
 #include "league/line_places.h"
 #include "league/text.h"
 #include "ratings/ratings.h"
 #include "roster/auto_roster.h"
+#include "roster/roster_sheet.h"
 #include "roster/roster_window_controls.h"
 #include "roster/transfer.h"
 #include "roster/waivers.h"
@@ -87,6 +89,35 @@ Roster::Roster(app::Session& session, ui::Form& form, ui::Toolkit& toolkit)
   }
   form.OnUnload = [this] { Unload(); };
   form.OnQueryUnload = [this] { return Leave(); };
+  form.GetMenu(ctl::kCopyRoster).OnClick = [this] { CopyClick(); };
+  form.GetMenu(ctl::kPrint).OnClick = [this] { PrintClick(); };
+  form.GetMenu(ctl::kExportPdf).OnClick = [this] { ExportPdfClick(); };
+  form.GetMenu(ctl::kExportRoster).OnClick = [this] { ExportRosterClick(); };
+}
+
+void Roster::CopyClick() {
+  const auto heading = app::HeadingOf(session_);
+  toolkit_.SetClipboard(RosterText(heading, Slot(), work_), RosterHtml(heading, Slot(), work_));
+}
+
+void Roster::PrintClick() {
+  toolkit_.PrintPreview(RosterSheet(app::HeadingOf(session_), Slot(), work_));
+}
+
+void Roster::ExportPdfClick() {
+  const auto heading = app::HeadingOf(session_);
+  const ui::PrintDocument sheet = RosterSheet(heading, Slot(), work_);
+  (void)app::ExportFile(session_, toolkit_,
+                        {"Export PDF", "PDF Files|*.pdf|All Files|*.*", ".pdf",
+                         heading.Team + " roster", "The roster sheet"},
+                        [this, &sheet] { return toolkit_.PdfOf(sheet); });
+}
+
+void Roster::ExportRosterClick() {
+  (void)app::ExportFile(session_, toolkit_,
+                        {"Export Roster", "CSV Files|*.csv|All Files|*.*", ".csv",
+                         app::HeadingOf(session_).Team + " roster", "The roster"},
+                        [this] { return RosterCsv(Slot(), work_); });
 }
 
 app::TeamSlot& Roster::Slot() { return session_.TeamSlots[0]; }

@@ -87,6 +87,11 @@ class Roster {
   void NameEnter();
   void CommitFailed(const std::string& reason);
   void CleanLineGrid();
+  // The File menu: Copy Roster, Print, Export PDF, Export Roster.
+  void CopyClick();
+  void PrintClick();
+  void ExportPdfClick();
+  void ExportRosterClick();
   // "Keep Roster Changes?", then what keeping will do: an incomplete roster
   // committed, the places in the lines of players no longer dressed emptied.
   std::string KeepQuestion() const;

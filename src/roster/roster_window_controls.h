@@ -33,6 +33,12 @@ inline constexpr std::string_view kUndo = "cmdUndo";
 inline constexpr std::string_view kRedo = "cmdRedo";
 inline constexpr std::string_view kAuto = "cmdAuto";
 inline constexpr std::string_view kExit = "cmdExit";
+// The File menu: the roster as text and HTML on the clipboard, the printed
+// sheet, the sheet as a PDF file, and every player's figures as a CSV file.
+inline constexpr std::string_view kCopyRoster = "mnuCopyRoster";
+inline constexpr std::string_view kPrint = "mnuPrint";
+inline constexpr std::string_view kExportPdf = "mnuExportPdf";
+inline constexpr std::string_view kExportRoster = "mnuExportRoster";
 // The captions above the panel's boxes: POS, AG, HD, the skills and OV.
 inline constexpr std::string_view kPanelCaptions = "lblPanel";
 inline constexpr int kPanelCaptionCount = 17;
@@ -55,6 +61,10 @@ inline constexpr auto kControls =
                          {kAuto, Button},
                          {kExit, Button},
                          {kPanelCaptions, Label, kPanelCaptionCount},
+                         {kCopyRoster, Menu},
+                         {kPrint, Menu},
+                         {kExportPdf, Menu},
+                         {kExportRoster, Menu},
                      }),
                      app::player_panel_controls::kControls);
 

@@ -2,9 +2,24 @@
 
 #include "app/working_copies.h"
 #include "league/codecs.h"
+#include "league/text.h"
 #include "roster/waivers.h"
 
 namespace roster {
+
+std::string KeepSummary(const std::string& team, const KeepNames& names) {
+  std::string summary;
+  const auto add = [&](const char* verb, const std::vector<std::string>& players) {
+    if (players.empty()) return;
+    if (!summary.empty()) summary += "; ";
+    summary += team + verb;
+    for (std::size_t i = 0; i < players.size(); ++i) summary += (i ? ", " : "") + players[i];
+  };
+  add(" release ", names.Released);
+  add(" promote ", names.Promoted);
+  add(" assign ", names.Assigned);
+  return summary;
+}
 
 league::Status ReleaseToPool(app::Session& session, league::Transaction& transaction,
                              const league::PlayerRecord& player) {
@@ -35,19 +50,28 @@ league::Status TransferBuffer(app::Session& session, ui::Toolkit& toolkit, int s
   const auto before = places;
   league::Transaction keep(session.Files, session.AppDir);
   league::Status failure;
+  KeepNames names;
   for (std::size_t i = 0; i < places.size() && failure; ++i) {
     auto& player = places[i];
+    const std::string name = league::ToScreen(league::Condense(player.PlayerName.Raw()));
     if (player.Released == 1) {
       failure = ReleaseToPool(session, keep, player);
       player = league::PlayerRecord{};
+      names.Released.push_back(name);
       continue;
     }
     player.Status = work.WorkStatus[i];
-    const bool sentDown =
-        player.Status == 0 && league::Assignment(work.OldStatus[i]) != league::kFarm;
+    const bool wasOnFarm = league::Assignment(work.OldStatus[i]) == league::kFarm;
+    if (wasOnFarm && league::Assignment(player.Status) != league::kFarm)
+      names.Promoted.push_back(name);
+    const bool sentDown = player.Status == 0 && !wasOnFarm;
     if (!sentDown) continue;
     auto waived = CheckWaivers(session, toolkit, keep, slot, static_cast<int>(i), kCurrentTeam);
-    if (!waived) failure = league::Status(waived.TakeError());
+    if (!waived) {
+      failure = league::Status(waived.TakeError());
+    } else if (*waived) {
+      names.Assigned.push_back(name);  // a player placed on waivers has his own log line
+    }
   }
   if (failure) failure = session.StageTeam(keep, session.CurrentTeam, slot);
   if (failure) failure = keep.Commit();
@@ -59,6 +83,15 @@ league::Status TransferBuffer(app::Session& session, ui::Toolkit& toolkit, int s
   }
   // Kept, though a commit cut short is only completed by the next recovery.
   session.LeagueChanged = true;
+  if (session.History) {
+    const std::string summary = KeepSummary(
+        league::ToScreen(league::Condense(session.Teams[session.CurrentTeam].TeamName.Raw())),
+        names);
+    if (!summary.empty()) {
+      session.History->Kept(session.LeagueBase, league::Condense(session.League.LeagueName.Raw()),
+                            session.CurrentTeam, summary);
+    }
+  }
   return failure;
 }
 

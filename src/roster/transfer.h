@@ -3,6 +3,9 @@
 // other player receives his new status, players sent down go through the
 // waiver rule, and the team is saved.
 
+#include <string>
+#include <vector>
+
 #include "app/session.h"
 #include "league/result.h"
 #include "league/transaction.h"
@@ -18,7 +21,16 @@ namespace roster {
 // returned (unless the commit point was passed: then the slot keeps the change
 // that recovery completes, and the error says so).
 // `committed`, when given, tells whether the keep passed its commit point (a
-// failure after it still keeps the change).
+// failure after it still keeps the change). A kept roster's summary goes to the
+// session's history, when it keeps one.
+// The players of one keep, by what the keep did to them (condensed names).
+struct KeepNames {
+  std::vector<std::string> Released, Promoted, Assigned;  // assigned: sent down without waivers
+};
+// The keep's summary, one text per kind of move ("Owls release A, B; Owls
+// promote C"), empty when it moved nobody; the league history stores it.
+std::string KeepSummary(const std::string& team, const KeepNames& names);
+
 league::Status TransferBuffer(app::Session& session, ui::Toolkit& toolkit, int slot,
                               const WorkCopy& work, bool* committed = nullptr);
 

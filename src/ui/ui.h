@@ -164,8 +164,12 @@ class Form {
   // The title's mark of unsaved changes, as the desktop shows it; a window
   // without one ignores it.
   virtual void SetModified(bool modified) { (void)modified; }
-  Handler OnUnload;    // the window is closing, by Close() or by its close box
-  Handler OnActivate;  // the window became the active one again (the user came back to it)
+  // Watches these files and their folders; OnFilesChanged follows a change
+  // soon after (a burst of writes gives one call). An empty list stops.
+  virtual void WatchFiles(const std::vector<std::string>& paths) { (void)paths; }
+  Handler OnUnload;        // the window is closing, by Close() or by its close box
+  Handler OnActivate;      // the window became the active one again (the user came back to it)
+  Handler OnFilesChanged;  // a file given to WatchFiles was written, replaced or removed
   // The user asks to close the window with its close box (or Escape in a
   // dialog): false keeps it open, true lets it unload. Close() does not ask.
   std::function<bool()> OnQueryUnload;
@@ -180,6 +184,14 @@ struct FileDialogOptions {
 };
 
 enum class WindowId { TeamView, Roster, Lines, PlayerInfo, About, WhatsNew };
+
+// A sheet for the printer or a PDF file: HTML as a rich-text engine lays it
+// out, always fitted to one page.
+struct PrintDocument {
+  std::string Title;  // the print job's and the PDF's title
+  std::string Html;
+  bool Landscape = false;
+};
 
 // What every window class needs from the platform besides its own controls.
 class Toolkit {
@@ -203,6 +215,12 @@ class Toolkit {
   virtual void ShowModal(WindowId window, int argument = 0) = 0;
   // The user's manual, in a window of its own beside the main window (not modal).
   virtual void ShowHelp() {}
+  // Puts one text on the clipboard in two forms: plain text and HTML.
+  virtual void SetClipboard(const std::string& text, const std::string& html) = 0;
+  // The print preview of a sheet, from which the user prints it (or not).
+  virtual void PrintPreview(const PrintDocument& document) = 0;
+  // The sheet as the bytes of a one-page PDF file; empty when it could not be made.
+  virtual std::string PdfOf(const PrintDocument& document) = 0;
 };
 
 // Where a new entry goes in a sorted list: after every entry whose text sorts

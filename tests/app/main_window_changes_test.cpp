@@ -243,6 +243,24 @@ TEST_F(SimDayTest, ComingBackToTheWindowTellsOfNewFilesAndReloadLoadsThem) {
   EXPECT_EQ(session.LeagueBase, sim.string());
 }
 
+// The window is told of writes to the league's files (the toolkit watches
+// them); the core decides whether they are a change.
+TEST_F(SimDayTest, TheLeagueFilesAreWatchedAndAWriteToThemIsChecked) {
+  EXPECT_NE(std::find(form.watched.begin(), form.watched.end(), sim.string() + ".tms"),
+            form.watched.end());
+  EXPECT_EQ(std::count_if(form.watched.begin(), form.watched.end(),
+                          [&](const std::string& p) { return p.rfind(other.string(), 0) == 0; }),
+            0)
+      << "the league loaded before is no longer watched";
+  auto& notice = form.GetLabel(ctl::kFilesChanged);
+  fs::last_write_time(sim.string() + ".tms", fs::file_time_type::clock::now());
+  form.OnFilesChanged();
+  EXPECT_EQ(notice.caption, "");
+  NewSimDay();
+  form.OnFilesChanged();
+  EXPECT_EQ(notice.caption, kChangedNotice);
+}
+
 TEST_F(SimDayTest, ReloadSaysWhatItDropsAndDropsItOnlyOnYes) {
   Rename("Kept By The GM");
   NewSimDay();

@@ -14,6 +14,8 @@
 #include "history/keeper.h"
 #include "history/whats_new_controls.h"
 #include "league/text.h"
+#include "roster/roster_model.h"
+#include "roster/transfer.h"
 #include "sample_league.h"
 #include "support/fake_ui.h"
 #include "support/temp_dir.h"
@@ -123,6 +125,63 @@ TEST(WhatsNewTest, ShowsTheTeamsChangesSinceTheSimDayBefore) {
       league::Condense(
           f.session.TeamSlots[0].Places[data[static_cast<std::size_t>(index)]].PlayerName.Raw()),
       joined->substr(0, joined->find(':')));
+}
+
+// The GM's roster keep between two sim days: its summary is stored off the
+// window's thread, with its date, and What's New shows it after the next sim day.
+TEST(WhatsNewTest, TheGMsOwnKeepsSinceTheSimDayBefore) {
+  Fixture f;
+  Keeper keeper(f.dir.Path() / "app" / kHistoryFile, league::RealFileSystem(), f.queue.poster(),
+                [&f] { return f.now; });
+  f.session.History = &keeper;
+  f.Write(0);
+  const int team = 2;
+  f.Load(keeper, team);
+
+  // A release and a promotion, kept an hour after that load.
+  f.now += 3600;
+  ASSERT_TRUE(f.session.LoadTeam(team, 0));
+  auto& places = f.session.TeamSlots[0].Places;
+  roster::WorkCopy work;
+  roster::ResetFlags(f.session.TeamSlots[0], work);
+  int released = -1, promoted = -1;
+  for (int p = 0; p < league::kRosterPlaces; ++p) {
+    const auto& player = places[static_cast<std::size_t>(p)];
+    if (player.IsEmpty()) continue;
+    if (released < 0 && league::Assignment(player.Status) == league::kGameRoster) released = p;
+    if (promoted < 0 && league::Assignment(player.Status) == league::kFarm) promoted = p;
+  }
+  ASSERT_GE(released, 0);
+  ASSERT_GE(promoted, 0);
+  const auto nameAt = [&places](int p) {
+    return league::ToScreen(league::Condense(places[static_cast<std::size_t>(p)].PlayerName.Raw()));
+  };
+  const std::string releasedName = nameAt(released), promotedName = nameAt(promoted);
+  places[static_cast<std::size_t>(released)].Released = 1;
+  work.WorkStatus[static_cast<std::size_t>(promoted)] = 100;
+  test::FakeToolkit keepToolkit;
+  ASSERT_TRUE(roster::TransferBuffer(f.session, keepToolkit, 0, work).Ok());
+  keeper.Wait();
+  // Another team's keep is not this team's news.
+  keeper.Kept(f.base, league::Condense(f.session.League.LeagueName.Raw()), team + 1, "elsewhere");
+  keeper.Wait();
+
+  f.Write(3);
+  f.now += 3 * 86400;
+  f.session.LeagueChanged = false;
+  f.Load(keeper, team);
+  test::FakeForm form(ctl::kControls);
+  test::FakeToolkit toolkit;
+  WhatsNew window(f.session, form, toolkit, keeper);
+  window.Load();
+  const std::string teamName =
+      league::ToScreen(league::Condense(f.session.Teams[team].TeamName.Raw()));
+  const std::string keep = ShortDate(1797000000 + 3600) + ", your keep: " + teamName + " release " +
+                           releasedName + "; " + teamName + " promote " + promotedName;
+  const auto news = form.GetList(ctl::kNews).Texts();
+  EXPECT_EQ(std::count(news.begin(), news.end(), keep), 1) << ::testing::PrintToString(news);
+  EXPECT_EQ(std::count(news.begin(), news.end(), ShortDate(f.now) + ", your keep: elsewhere"), 0);
+  f.session.History = nullptr;
 }
 
 TEST(WhatsNewTest, AHistoryThatCannotBeKeptIsToldOnceAndLoadsGoOn) {

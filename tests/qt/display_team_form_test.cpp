@@ -13,6 +13,9 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <map>
+#include <string_view>
+#include <utility>
 
 #include "app/main_window.h"
 #include "app/main_window_controls.h"
@@ -36,6 +39,7 @@ namespace {
 namespace main_ctl = app::main_window_controls;
 namespace team_ctl = info::display_team_controls;
 namespace roster_ctl = roster::roster_window_controls;
+using ctl_field = info::display_team_controls::TeamField;
 
 class FreeLock : public app::InstanceLock {
  public:
@@ -48,6 +52,8 @@ struct Seen {
   QString title, team, balance, conferenceCaption;
   QSize size;
   QStringList misplaced;  // controls outside the window, over another one or too narrow
+  // Each figure: what it shows, and what a screen reader says for it.
+  std::map<std::string_view, std::pair<QString, QString>> figures;
 };
 
 // The main window over the sample league, with every real child window behind it.
@@ -88,6 +94,10 @@ class QtDisplayTeamTest : public ::testing::Test {
     seen.balance = dialog.findChild<QLabel*>(test::Named(team_ctl::kProjBal))->text();
     seen.conferenceCaption =
         dialog.findChild<QLabel*>(test::Named(team_ctl::kFields[0].CaptionName))->text();
+    for (const ctl_field& field : team_ctl::kFields) {
+      const auto* value = dialog.findChild<QLabel*>(test::Named(field.Value));
+      seen.figures[field.Value] = {value->text(), value->accessibleName()};
+    }
     // Every text must be readable whole, the fixed captions above all.
     seen.misplaced = test::CutCaptions(dialog) + test::Overlaps(dialog);
   }
@@ -119,6 +129,30 @@ TEST_F(QtDisplayTeamTest, ViewTeamOpensTheRealTeamViewModally) {
   EXPECT_EQ(seen.conferenceCaption, "CONF");
   EXPECT_TRUE(seen.misplaced.isEmpty()) << seen.misplaced.join(", ").toStdString();
   EXPECT_FALSE(session.LeagueChanged);
+
+  // A screen reader reads each figure under its caption, in words where the
+  // caption is an abbreviation.
+  const struct {
+    std::string_view value;
+    const char* spoken;
+  } figures[] = {
+      {team_ctl::kGF, "Goals For"},
+      {team_ctl::kGP, "Games Played"},
+      {team_ctl::kPP, "Power Play Percentage"},
+      {team_ctl::kConf, "Conference"},
+      {team_ctl::kTicket, "Ticket price"},
+      {team_ctl::kCurFin, "Current Finances"},
+      {team_ctl::kAvgAge, "Average Age"},
+  };
+  for (const auto& f : figures) {
+    const auto& [shown, spoken] = seen.figures[f.value];
+    EXPECT_FALSE(shown.trimmed().isEmpty()) << f.spoken;
+    EXPECT_EQ(spoken, QString(f.spoken) + ": " + shown.trimmed());
+  }
+  // Every figure says what it is beyond what it shows.
+  for (const auto& [value, figure] : seen.figures)
+    EXPECT_TRUE(figure.second.contains(": ") || figure.first.trimmed().isEmpty())
+        << value << ": " << figure.second.toStdString();
 }
 
 TEST_F(QtDisplayTeamTest, DoubleClickingATeamShowsThatTeam) {

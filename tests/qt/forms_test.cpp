@@ -20,6 +20,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTableWidget>
 #include <QTest>
 #include <functional>
 #include <map>
@@ -37,6 +38,7 @@
 #include "lines/lines_window.h"
 #include "lines/lines_window_controls.h"
 #include "qt_environment.h"
+#include "roster/roster_columns.h"
 #include "roster/roster_window.h"
 #include "roster/roster_window_controls.h"
 #include "sample_league.h"
@@ -342,8 +344,23 @@ TEST_F(QtFormsTest, EveryChildWindowIsNamedReadableModalAndFixedOverItsParent) {
     // their size, unless the screen is too small for it: then their content
     // scrolls, and the window may grow back to that size and no further.
     auto* scroller = form.findChild<QScrollArea*>("qt_scroller");
+    const QSize room = form.screen()->availableGeometry().size() - QSize(16, 48);
+    const bool fits = natural.width() <= room.width() && natural.height() <= room.height();
     if (std::string(w.name) == "Roster") {
       EXPECT_NE(form.minimumSize(), form.maximumSize());
+    } else if (std::string(w.name) == "Lines" && fits) {
+      // Resizable at every scale: it opens whole, and scrolls once made smaller.
+      ASSERT_NE(scroller, nullptr);
+      EXPECT_EQ(form.size(), natural);
+      EXPECT_EQ(form.maximumSize(), natural);
+      EXPECT_LT(form.minimumWidth(), natural.width());
+      EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
+      EXPECT_FALSE(scroller->verticalScrollBar()->isVisible());
+      form.resize(natural - QSize(200, 100));
+      QApplication::processEvents();
+      EXPECT_TRUE(scroller->horizontalScrollBar()->isVisible());
+      EXPECT_TRUE(scroller->verticalScrollBar()->isVisible());
+      form.resize(natural);
     } else if (scroller != nullptr) {
       EXPECT_EQ(scroller->widget()->size(), natural);
       // Its own size, and the room of a bar beside it while the other way scrolls.
@@ -354,7 +371,6 @@ TEST_F(QtFormsTest, EveryChildWindowIsNamedReadableModalAndFixedOverItsParent) {
       EXPECT_TRUE(natural.width() > form.width() || natural.height() > form.height());
       // Cut to the screen's width alone: the whole height shows under the bar
       // across, with no bar down.
-      const QSize room = form.screen()->availableGeometry().size() - QSize(16, 48);
       if (natural.width() > room.width() && natural.height() + bar <= room.height()) {
         EXPECT_EQ(form.height(), natural.height() + bar);
         EXPECT_FALSE(scroller->verticalScrollBar()->isVisible());
@@ -364,6 +380,21 @@ TEST_F(QtFormsTest, EveryChildWindowIsNamedReadableModalAndFixedOverItsParent) {
     }
     const QStringList faults = Faults(form);
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+    if (std::string(w.name) == "Roster") {
+      // Each table shows its figures whole without scrolling across; the names
+      // shorten first.
+      for (int k = 0; k < roster_ctl::kListCount; ++k) {
+        auto* table = form.findChild<QTableWidget*>(test::Named(roster_ctl::kLists, k));
+        ASSERT_NE(table, nullptr);
+        const int viewport = table->viewport()->width();
+        for (std::string_view column : {roster::kOverallColumn, roster::kStatusColumn}) {
+          const int c = roster::RosterColumnIndex(column);
+          EXPECT_LE(table->columnViewportPosition(c) + table->columnWidth(c), viewport)
+              << "list " << k << ", " << column << ": ends at "
+              << table->columnViewportPosition(c) + table->columnWidth(c) << " of " << viewport;
+        }
+      }
+    }
 
     // Whole on the screen, and within 1600x1200 device pixels at the scale the tests run with.
     const QRect screen = form.screen()->availableGeometry();

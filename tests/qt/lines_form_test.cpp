@@ -5,14 +5,17 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDropEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPalette>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -354,6 +357,51 @@ TEST_F(QtLinesFormTest, ACellClickWithNoPlayerSelectedPlacesNobody) {
   };
   toolkit.ShowModal(ui::WindowId::Lines);
   ASSERT_TRUE(opened);
+}
+
+}  // namespace
+
+namespace {
+
+// Whether the picture has a pixel within a few steps of `colour`.
+bool Shows(const QImage& picture, const QColor& colour) {
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) {
+      const QColor pixel = picture.pixelColor(x, y);
+      if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+              std::abs(pixel.blue() - colour.blue()) <=
+          12)
+        return true;
+    }
+  return false;
+}
+
+// The view buttons take the desktop's colours, dark ones too; the one that is
+// on stays gold with dark text.
+TEST(QtLinesFormPalette, TheViewButtonsFollowADarkPalette) {
+  const QPalette before = QApplication::palette();
+  QPalette dark = before;
+  dark.setColor(QPalette::Button, QColor(49, 54, 59));
+  dark.setColor(QPalette::ButtonText, QColor(239, 240, 241));
+  dark.setColor(QPalette::Mid, QColor(90, 96, 104));
+  QApplication::setPalette(dark);
+  {
+    std::unique_ptr<ui::qt::QtForm> form = ui::qt::BuildLinesForm(nullptr);
+    auto* even = form->findChild<QAbstractButton*>(test::Named(lines_ctl::kEven));
+    auto* pp = form->findChild<QAbstractButton*>(test::Named(lines_ctl::kPowerPlay));
+    ASSERT_TRUE(even != nullptr && pp != nullptr);
+    even->setChecked(true);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    const QImage off = pp->grab().toImage();
+    // Beside the caption, inside the border.
+    EXPECT_EQ(off.pixelColor(off.width() - 6, off.height() / 2), QColor(49, 54, 59));
+    EXPECT_TRUE(Shows(off, QColor(239, 240, 241))) << "no light caption on the dark button";
+    const QImage on = even->grab().toImage();
+    EXPECT_EQ(on.pixelColor(on.width() - 6, on.height() / 2), QColor(0xff, 0xd2, 0x3f));
+    EXPECT_TRUE(Shows(on, QColor(0x1a, 0x1a, 0x1a))) << "no dark caption on the gold button";
+  }
+  QApplication::setPalette(before);
 }
 
 }  // namespace

@@ -396,4 +396,24 @@ TEST_F(QtMainFormTest, ComingBackAfterNewFilesShowsTheNoticeAndReloadLoadsThem) 
   EXPECT_TRUE(changed->empty());
 }
 
+// The GM stays in the window while another program copies the new files in:
+// the notice comes by itself, once the copy has settled; the program's own
+// save raises none.
+TEST_F(QtMainFormTest, NewFilesWrittenWhileTheWindowStaysActiveShowTheNotice) {
+  auto* notice = form.findChild<QLabel*>(test::Named(ctl::kFilesChanged));
+  ASSERT_NE(notice, nullptr);
+  ASSERT_TRUE(sample::WriteSampleLeague(dir.Path() / "Sample", {12, 77}).Ok());
+  QTRY_COMPARE_WITH_TIMEOUT(notice->text(), QString("The league files changed on disk."), 5000);
+
+  QTest::keyClick(&form, Qt::Key_F5);
+  EXPECT_EQ(notice->text(), "");
+  // Renamed into place by the save: the files are watched again afterwards.
+  session.LeagueChanged = true;
+  ASSERT_EQ(main->SaveLeague(), app::Main::SaveOutcome::Saved);
+  QTest::qWait(800);
+  EXPECT_EQ(notice->text(), "");
+  ASSERT_TRUE(sample::WriteSampleLeague(dir.Path() / "Sample", {12, 78}).Ok());
+  QTRY_COMPARE_WITH_TIMEOUT(notice->text(), QString("The league files changed on disk."), 5000);
+}
+
 }  // namespace

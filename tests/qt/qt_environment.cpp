@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFont>
 #include <memory>
 
 #include "ui/ui.h"
@@ -32,6 +33,14 @@ class QtEnvironment : public ::testing::Environment {
     // Run directly (not under CTest) the tests still need no screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     app_ = std::make_unique<QApplication>(argc, argv);
+    // The system font a desktop would give, for running the window tests at a large one.
+    bool given = false;
+    const double points = qEnvironmentVariable("RINKDESK_TEST_FONT_POINTS").toDouble(&given);
+    if (given && points > 0) {
+      QFont font = QApplication::font();
+      font.setPointSizeF(points);
+      QApplication::setFont(font);
+    }
   }
   void TearDown() override { app_.reset(); }
 

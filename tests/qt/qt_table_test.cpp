@@ -138,3 +138,37 @@ TEST(QtTableWidths, TheStretchingColumnGivesUpRoomFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+// In a narrow table the name shortens to its floor first; then the other
+// columns give up what they have beyond their narrowest widths, in proportion,
+// and only below that does the table scroll across.
+TEST(QtTableWidths, NamesShortenFirstThenTheOthersGiveWayToTheirNarrowest) {
+  ui::qt::QtForm form(nullptr, QSize(400, 300), ui::qt::Backdrop::Ice);
+  ui::qt::TableWidget* widget = form.AddTable("tbl", -1, QRect(0, 0, 380, 280), "Players");
+  widget->SetColumnWidths({40, 200, 40}, 1);
+  widget->SetNarrowestColumns({32, 0, 30}, 60);
+  form.GetTable("tbl").SetColumns({"#", "Name", "OV"});
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  const int frame = widget->width() - widget->viewport()->width();
+  const auto widthsAt = [&](int viewport) {
+    widget->resize(viewport + frame, 200);
+    QApplication::processEvents();
+    return std::vector<int>{widget->columnWidth(0), widget->columnWidth(1), widget->columnWidth(2)};
+  };
+  // Room for all: the others keep their widths.
+  EXPECT_EQ(widthsAt(180), (std::vector<int>{40, 100, 40}));
+  // The name at its floor, the others 15 narrower between them (8 and 10 to give).
+  const std::vector<int> squeezed = widthsAt(125);
+  EXPECT_EQ(squeezed[1], 60);
+  EXPECT_EQ(squeezed[0] + squeezed[1] + squeezed[2], 125);
+  EXPECT_TRUE(squeezed[0] >= 32 && squeezed[0] < 40) << squeezed[0];
+  EXPECT_TRUE(squeezed[2] >= 30 && squeezed[2] < 40) << squeezed[2];
+  // Narrower still: every column at its narrowest, and the table scrolls.
+  EXPECT_EQ(widthsAt(80), (std::vector<int>{32, 60, 30}));
+  EXPECT_EQ(widget->horizontalHeader()->length(), 122);
+}
+
+}  // namespace

@@ -185,6 +185,50 @@ TEST_F(CommitTest, CheckWaiversForAnotherTeamIsTitledWithItsCondensedName) {
   EXPECT_TRUE(transaction.Empty());
 }
 
+// ---- the keep's summary --------------------------------------------------------------
+
+// The history's side of a keep, as the session sees it.
+struct KeptHistory : app::LeagueHistory {
+  void Record(const std::string&, int, std::function<void(const std::string&)>) override {}
+  void Kept(const std::string& base, const std::string& leagueName, int team,
+            const std::string& summary) override {
+    kept.push_back(base + "|" + leagueName + "|" + std::to_string(team) + "|" + summary);
+  }
+  std::vector<std::string> kept;
+};
+
+// Released, promoted and sent down without waivers make the summary, one text
+// per kind in roster order; a player placed on waivers has his log line instead,
+// and a move among the pros is no transaction.
+TEST_F(CommitTest, AKeepsSummaryGoesToTheHistory) {
+  KeptHistory history;
+  session.History = &history;
+  session.LeagueBase = "/leagues/frost";
+  session.League.LeagueName.Store("Frost League");
+  roster::WorkCopy work;
+  roster::ResetFlags(session.TeamSlots[0], work);
+  Place(20).Released = 1;     // C4
+  Place(1).Released = 1;      // C1
+  work.WorkStatus[23] = 100;  // F0 up to the scratches
+  work.WorkStatus[25] = 200;  // F2 dressed
+  work.WorkStatus[4] = 0;     // L0, young, down without waivers
+  work.WorkStatus[21] = 0;    // D6, placed on waivers
+  work.WorkStatus[22] = 200;  // G2, scratched to dressed
+  toolkit.answers = {ui::Answer::Yes};
+  ASSERT_TRUE(roster::TransferBuffer(session, toolkit, 0, work).Ok());
+  EXPECT_EQ(history.kept,
+            std::vector<std::string>{
+                "/leagues/frost|Frost League|5|Owls release C1, C4; Owls promote F0, F2; "
+                "Owls assign L0"});
+
+  // A keep that moved nobody in or out says nothing.
+  roster::ResetFlags(session.TeamSlots[0], work);
+  work.WorkStatus[22] = 100;
+  ASSERT_TRUE(roster::TransferBuffer(session, toolkit, 0, work).Ok());
+  EXPECT_EQ(history.kept.size(), 1u);
+  session.History = nullptr;
+}
+
 // ---- releases ---------------------------------------------------------------------
 
 std::vector<league::Byte> PoolBytes(const std::vector<std::string>& names) {

@@ -187,6 +187,7 @@ class FakeForm : public ui::Form {
   std::string Caption() const override { return caption; }
   void Close() override;
   void SetModified(bool m) override { modified = m; }
+  void WatchFiles(const std::vector<std::string>& paths) override { watched = paths; }
   // The close box (or Escape): OnQueryUnload may keep the window open; else
   // OnUnload, then the window is gone.
   void CloseBox();
@@ -202,6 +203,7 @@ class FakeForm : public ui::Form {
 
   std::string caption;
   bool modified = false;
+  std::vector<std::string> watched;  // the files WatchFiles was given last
   bool closed = false;
   int closeCount = 0;
   ui::Control* focused = nullptr;  // the control given the focus last
@@ -239,6 +241,15 @@ class FakeToolkit : public ui::Toolkit {
   std::string ShowSave(const ui::FileDialogOptions& options) override;
   void ShowModal(ui::WindowId window, int argument = 0) override;
   void ShowHelp() override { ++helpShown; }
+  void SetClipboard(const std::string& text, const std::string& html) override {
+    clipboard.push_back({text, html});
+  }
+  void PrintPreview(const ui::PrintDocument& document) override { previews.push_back(document); }
+  // `pdf`, as a real toolkit would give the made PDF's bytes.
+  std::string PdfOf(const ui::PrintDocument& document) override {
+    pdfs.push_back(document);
+    return pdf;
+  }
 
   // Scripted answers, taken in order. With none left, a question gets No, an
   // input box, a password box or a file dialog is cancelled. The input and
@@ -255,6 +266,12 @@ class FakeToolkit : public ui::Toolkit {
   std::vector<ui::FileDialogOptions> openDialogs, saveDialogs;
   std::vector<std::pair<ui::WindowId, int>> modals;
   int helpShown = 0;
+  struct Clip {
+    std::string text, html;
+  };
+  std::vector<Clip> clipboard;  // what was put on the clipboard, in order
+  std::vector<ui::PrintDocument> previews, pdfs;
+  std::string pdf = "%PDF-1.4 test\n";  // empty: the PDF could not be made
 
   // Texts of the messages shown, in order.
   std::vector<std::string> Texts() const;

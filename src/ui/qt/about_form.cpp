@@ -48,7 +48,7 @@ std::unique_ptr<QtForm> BuildAboutForm(QWidget* parent) {
   for (int i = 0; i < 2; ++i) {
     auto* line = new QFrame(form.get());
     line->setObjectName(QStringLiteral("Line1(%1)").arg(i));
-    line->setGeometry(14, 254 + i, 412, 1);
+    line->setGeometry(Scaled(QRect(14, 254 + i, 412, 1)));
     line->setFrameShape(QFrame::NoFrame);
     line->setAutoFillBackground(true);
     QPalette palette = line->palette();

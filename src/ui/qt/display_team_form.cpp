@@ -2,9 +2,11 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <map>
 #include <string_view>
 
 #include "info/display_team_controls.h"
+#include "ui/qt/qt_controls.h"
 #include "ui/qt/qt_style.h"
 
 namespace ui::qt {
@@ -96,6 +98,38 @@ const Place kPlaces[] = {
     {ctl::kPIM, PerGame(10, false), PerGame(10, true), Look::Plain, kRight},
 };
 
+// What a screen reader says for a caption: its words where it shows an abbreviation.
+QString Spoken(std::string_view caption) {
+  static const std::map<std::string_view, const char*> kWords = {
+      {"CONF", "Conference"},
+      {"DIV", "Division"},
+      {"ABBREV", "Abbreviation"},
+      {"OWNER", "Owner"},
+      {"COACH", "Coach"},
+      {"EMAIL", "E-mail"},
+      {"IMID", "Instant messenger ID"},
+      {"ARENA", "Arena"},
+      {"SEATS", "Seats"},
+      {"TICKET $", "Ticket price"},
+      {"PASSWORD", "Password"},
+      {"FARM TEAM", "Farm team"},
+      {"GP", "Games Played"},
+      {"W", "Wins"},
+      {"L", "Losses"},
+      {"T", "Ties"},
+      {"GF", "Goals For"},
+      {"GA", "Goals Against"},
+      {"PP%", "Power Play Percentage"},
+      {"PK%", "Penalty Kill Percentage"},
+      {"SF/G", "Shots For per Game"},
+      {"SA/G", "Shots Against per Game"},
+      {"PIM/G", "Penalty Minutes per Game"},
+  };
+  const auto found = kWords.find(caption);
+  if (found != kWords.end()) return QString::fromUtf8(found->second);
+  return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+}
+
 const Place* PlaceOf(std::string_view value) {
   for (const Place& place : kPlaces) {
     if (place.Value == value) return &place;
@@ -150,6 +184,8 @@ std::unique_ptr<QtForm> BuildDisplayTeamForm(QWidget* parent) {
         field.CaptionName, -1, place->Caption,
         QString::fromUtf8(field.Caption.data(), static_cast<int>(field.Caption.size()))));
     StyleValue(f.AddLabel(field.Value, -1, place->Box), *place);
+    if (auto* value = dynamic_cast<QtLabel*>(&f.GetLabel(field.Value)))
+      value->SetSpokenCaption(Spoken(field.Caption));
   }
 
   // Picture buttons in spirit: each caption says what it opens.

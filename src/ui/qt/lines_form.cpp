@@ -125,7 +125,7 @@ void BuildCheckArea(QtForm& f, int buttonY) {
   caption->setBuddy(condition);
   TableWidget* problems = f.AddTable(
       ctl::kCheckList, -1, QRect(12, y + 22, kSize.width() - 24, 106), "Problems of the lines");
-  problems->SetColumnWidths({120, 1050});
+  problems->SetColumnWidths({Scaled(120), Scaled(1050)});
   problems->setTabKeyNavigation(false);
 }
 
@@ -134,12 +134,24 @@ void BuildCheckArea(QtForm& f, int buttonY) {
 std::unique_ptr<QtForm> BuildLinesForm(QWidget* parent) {
   auto form = std::make_unique<QtForm>(parent, kSize, Backdrop::Night);
   form->setObjectName("Lines");
+  // Resizable at every scale: the list and the units at a glance scroll into
+  // reach in a smaller window.
+  form->SetShrinkable();
   QtForm& f = *form;
 
   QLabel* title = f.AddLabel(ctl::kTitle, -1, QRect(12, 8, 480, 34));
   Caption(title, 15);
   title->setCursor(Qt::PointingHandCursor);
   title->setToolTip("Click to refresh");
+
+  // File, top right: the lines out of the program.
+  QPushButton* file = f.AddFileButton(QRect(kSize.width() - 142, 10, 130, 30));
+  f.AddMenuItem(ctl::kCopyLines, file, "&Copy Lines",
+                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+                "The lines as text and as a table, to paste in a forum, a chat or a document");
+  f.AddMenuItem(ctl::kPrint, file, "&Print...", QKeySequence::Print);
+  f.AddMenuItem(ctl::kExportPdf, file, "Export P&DF...",
+                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
 
   // Units k = 0 top left, 1 top right, 2 bottom left, 3 bottom right.
   for (int k = 0; k < ctl::kUnitCount; ++k) {

@@ -2,6 +2,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -11,6 +14,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 
 #include "app/main_window.h"
 #include "app/main_window_controls.h"
@@ -47,11 +51,26 @@ QtMainForm::QtMainForm(QWidget* parent)
   SetCaption(app::kAppTitle);
   auto* area = new BackdropWidget(Backdrop::Rink, this);
   area->setObjectName("MainArea");
-  area->setFixedSize(kArea);
+  area->setFixedSize(Scaled(kArea));
   setCentralWidget(area);
   BuildMenus();
   BuildControls(area);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  watcher_ = new QFileSystemWatcher(this);
+  settle_ = new QTimer(this);
+  settle_->setSingleShot(true);
+  settle_->setInterval(400);
+  const auto changed = [this] { settle_->start(); };
+  QObject::connect(watcher_, &QFileSystemWatcher::fileChanged, this, changed);
+  QObject::connect(watcher_, &QFileSystemWatcher::directoryChanged, this, changed);
+  QObject::connect(settle_, &QTimer::timeout, this, [this] {
+    RenewWatch();
+    if (OnFilesChanged) {
+      const Handler filesChanged = OnFilesChanged;
+      filesChanged();
+    }
+  });
 }
 
 QtMainForm::~QtMainForm() = default;
@@ -127,7 +146,7 @@ void QtMainForm::BuildMenus() {
 void QtMainForm::BuildControls(QWidget* area) {
   QLabel* league = Controls().AddLabel(area, ctl::kLeagueName, -1, QRect(20, 18, 580, 46), {}, {});
   QFont big = league->font();
-  big.setPointSize(22);
+  big.setPointSizeF(Points(22));
   big.setBold(true);
   league->setFont(big);
   league->setAlignment(Qt::AlignCenter);
@@ -138,7 +157,7 @@ void QtMainForm::BuildControls(QWidget* area) {
     QLabel* conference =
         Controls().AddLabel(area, ctl::kConferenceNames[c], -1, QRect(x, 82, 256, 26), {}, {});
     QFont font = conference->font();
-    font.setPointSize(13);
+    font.setPointSizeF(Points(13));
     font.setBold(true);
     conference->setFont(font);
     conference->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -152,7 +171,7 @@ void QtMainForm::BuildControls(QWidget* area) {
                                   : "Teams of the selected division, second conference");
     for (QListWidget* list : {divisions, teams}) {
       QFont listFont = list->font();
-      listFont.setPointSize(11);
+      listFont.setPointSizeF(Points(11));
       list->setFont(listFont);
       // The desktop's colours, light or dark, as the tables and dialogs have.
       list->setStyleSheet(
@@ -168,7 +187,7 @@ void QtMainForm::BuildControls(QWidget* area) {
   QLabel* status =
       Controls().AddLabel(area, ctl::kCurrentTeam, -1, QRect(36, 428, 250, 28), {}, {});
   QFont statusFont = status->font();
-  statusFont.setPointSize(11);
+  statusFont.setPointSizeF(Points(11));
   status->setFont(statusFont);
   status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   // New league files on disk, said at the other end of the line; a click reloads.
@@ -207,6 +226,30 @@ void QtMainForm::SetCaption(const std::string& caption) {
 std::string QtMainForm::Caption() const { return caption_; }
 
 void QtMainForm::SetModified(bool modified) { setWindowModified(modified); }
+
+void QtMainForm::WatchFiles(const std::vector<std::string>& paths) {
+  settle_->stop();
+  if (const QStringList all = watcher_->files() + watcher_->directories(); !all.isEmpty())
+    watcher_->removePaths(all);
+  watchedFiles_.clear();
+  for (const std::string& path : paths) watchedFiles_ << ToQt(path);
+  RenewWatch();
+}
+
+void QtMainForm::RenewWatch() {
+  QStringList wanted;
+  for (const QString& file : watchedFiles_) {
+    // The folder tells of files that appear or are renamed into place.
+    const QString folder = QFileInfo(file).absolutePath();
+    if (!wanted.contains(folder)) wanted << folder;
+    wanted << file;
+  }
+  const QStringList now = watcher_->files() + watcher_->directories();
+  QStringList missing;
+  for (const QString& path : wanted)
+    if (!now.contains(path) && QFileInfo::exists(path)) missing << path;
+  if (!missing.isEmpty()) (void)watcher_->addPaths(missing);
+}
 
 void QtMainForm::Close() {
   closingFromCode_ = true;

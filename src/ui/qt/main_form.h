@@ -3,9 +3,13 @@
 // conferences' labels and their division and team lists.
 
 #include <QMainWindow>
+#include <QStringList>
 #include <memory>
 
 #include "ui/qt/qt_controls.h"
+
+class QFileSystemWatcher;
+class QTimer;
 
 namespace ui::qt {
 
@@ -20,6 +24,7 @@ class QtMainForm : public QMainWindow, public ControlForm {
   void SetCaption(const std::string& caption) override;
   std::string Caption() const override;
   void SetModified(bool modified) override;
+  void WatchFiles(const std::vector<std::string>& paths) override;
   // OnUnload, then the window closes, which ends the program. The close box
   // asks OnQueryUnload first.
   void Close() override;
@@ -33,6 +38,13 @@ class QtMainForm : public QMainWindow, public ControlForm {
   void BuildMenus();
   void BuildControls(QWidget* area);
 
+  // Puts every watched file and folder that exists back under watch: a file
+  // replaced by a rename is a new file, which the watcher does not follow.
+  void RenewWatch();
+
+  QFileSystemWatcher* watcher_ = nullptr;
+  QTimer* settle_ = nullptr;  // a copy of many files is told once, after it
+  QStringList watchedFiles_;
   std::string caption_;
   bool unloaded_ = false;
   bool closingFromCode_ = false;

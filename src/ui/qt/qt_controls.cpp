@@ -304,8 +304,15 @@ void QtLabel::SetCaption(const std::string& caption) {
   if (!fixedName_) {
     QString spoken = shown.trimmed();
     if (!MnemonicOf(spoken).isNull()) spoken.remove(spoken.indexOf('&'), 1);
+    if (!spokenCaption_.isEmpty())
+      spoken = spoken.isEmpty() ? spokenCaption_ : spokenCaption_ + ": " + spoken;
     widget_->setAccessibleName(spoken);
   }
+}
+
+void QtLabel::SetSpokenCaption(const QString& caption) {
+  spokenCaption_ = caption;
+  SetCaption(caption_);
 }
 
 std::string QtLabel::Caption() const { return caption_; }
@@ -540,9 +547,10 @@ void QtMenuItem::SetChecked(bool checked) {
 
 namespace {
 
+// The builders place controls as drawn for the 9-point font; they grow with the system's.
 void Place(QWidget* widget, std::string_view name, int index, QRect geometry) {
   widget->setObjectName(QString::fromStdString(ui::ControlName(name, index)));
-  widget->setGeometry(geometry);
+  widget->setGeometry(Scaled(geometry));
 }
 
 }  // namespace

@@ -110,11 +110,14 @@ class QtLabel : public ui::Label {
   void SetFocus() override;
   void SetDragDrop(bool on) override;
   void SetAccessibleName(const std::string& name) override;
+  // A figure shown beside its caption is read with it: "Goals For: 123".
+  void SetSpokenCaption(const QString& caption);
   ClickLabel* Widget() const { return widget_; }
 
  private:
   QPointer<ClickLabel> widget_;
   std::string caption_;
+  QString spokenCaption_;
   bool fixedName_;
   bool namedByClass_ = false;  // by SetAccessibleName
   QChar mnemonic_;

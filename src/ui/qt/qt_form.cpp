@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -68,7 +70,7 @@ QtForm::QtForm(QWidget* parent, QSize size, Backdrop backdrop)
                           Qt::MSWindowsFixedSizeDialogHint),
       ControlForm(this),
       backdrop_(backdrop) {
-  setFixedSize(size);
+  setFixedSize(Scaled(size));
   setModal(true);
   setSizeGripEnabled(false);
 }
@@ -84,6 +86,11 @@ QtForm::QtForm(QWidget* parent, Backdrop backdrop)
 }
 
 QtForm::~QtForm() = default;
+
+void QtForm::SetShrinkable() {
+  shrinkable_ = true;
+  setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, false);
+}
 
 QLabel* QtForm::AddLabel(std::string_view name, int index, QRect geometry, const QString& text,
                          const QString& accessible) {
@@ -121,6 +128,31 @@ QAbstractButton* QtForm::AddOption(std::string_view name, int index, QRect geome
                                    bool picture) {
   return Controls().AddToggle(this, name, index, geometry, caption, accessible, true,
                               picture ? ToggleStyle::Picture : ToggleStyle::Standard);
+}
+
+QPushButton* QtForm::AddFileButton(QRect geometry) {
+  auto* button = new QPushButton(QStringLiteral("&File"), this);
+  button->setObjectName(QStringLiteral("cmdFile"));
+  if (geometry.isValid()) button->setGeometry(Scaled(geometry));
+  button->setAutoDefault(false);
+  button->setAccessibleName(QStringLiteral("File"));
+  button->setToolTip(QStringLiteral("Copy, print or export (Alt+F)"));
+  auto* menu = new QMenu(button);
+  menu->setObjectName(QStringLiteral("FileMenu"));
+  button->setMenu(menu);
+  return button;
+}
+
+QAction* QtForm::AddMenuItem(std::string_view name, QPushButton* fileButton, const QString& caption,
+                             const QKeySequence& shortcut, const QString& tip) {
+  QAction* action = fileButton->menu()->addAction(caption);
+  action->setShortcut(shortcut);
+  action->setShortcutContext(Qt::WindowShortcut);
+  if (!tip.isEmpty()) action->setToolTip(tip);
+  // The window holds the action too, so that its shortcut works with the menu closed.
+  addAction(action);
+  Controls().AddMenu(name, action);
+  return action;
 }
 
 void QtForm::SetCaption(const std::string& caption) { setWindowTitle(ToQt(caption)); }
@@ -226,7 +258,7 @@ void QtForm::showEvent(QShowEvent* event) {
     if (screen != nullptr) wanted = wanted.boundedTo(room).expandedTo(minimumSizeHint());
     resize(wanted);
   } else if (!laidOut_ && !scrolls_ && screen != nullptr) {
-    if (width() > room.width() || height() > room.height()) ScrollWithin(room);
+    if (shrinkable_ || width() > room.width() || height() > room.height()) ScrollWithin(room);
   }
   QRect area;
   if (QWidget* owner = parentWidget()) {

@@ -4,6 +4,7 @@
 // ("lblPlayer(5)"), and the window class reaches them through ui::Form.
 
 #include <QDialog>
+#include <QKeySequence>
 #include <QRect>
 #include <QString>
 #include <map>
@@ -30,6 +31,9 @@ class QtForm : public QDialog, public ControlForm {
   // its layout asks for, made smaller where the screen is smaller.
   QtForm(QWidget* parent, Backdrop backdrop);
   ~QtForm() override;
+  // A fixed-size window the GM may still make smaller, at any scale: its
+  // content then scrolls (and follows the focus).
+  void SetShrinkable();
 
   // ---- building (used by each window's form builder) ----
   // A label (white, transparent over the background); its accessible name is the
@@ -54,6 +58,13 @@ class QtForm : public QDialog, public ControlForm {
   QAbstractButton* AddOption(std::string_view name, int index, QRect geometry,
                              const QString& caption, const QString& accessible,
                              bool picture = false);
+  // A "File" button whose menu holds the window's commands that take its
+  // contents out of the program (copy, print, export).
+  QPushButton* AddFileButton(QRect geometry);
+  // A command of that menu: the menu shows its shortcut, which works anywhere
+  // in the window.
+  QAction* AddMenuItem(std::string_view name, QPushButton* fileButton, const QString& caption,
+                       const QKeySequence& shortcut, const QString& tip = {});
 
   // ---- ui::Form ----
   void SetCaption(const std::string& caption) override;
@@ -79,6 +90,7 @@ class QtForm : public QDialog, public ControlForm {
   bool unloading_ = false;
   bool laidOut_ = false, sized_ = false;
   bool scrolls_ = false;
+  bool shrinkable_ = false;
 };
 
 }  // namespace ui::qt

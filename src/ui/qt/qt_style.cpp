@@ -1,6 +1,8 @@
 #include "ui/qt/qt_style.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLinearGradient>
@@ -14,7 +16,9 @@
 #include <QStyleFactory>
 #include <QThreadPool>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <future>
 #include <map>
 #include <memory>
@@ -309,9 +313,38 @@ QString ToQt(const std::string& text) {
 
 std::string FromQt(const QString& text) { return text.toStdString(); }
 
+namespace {
+
+double ApplicationPoints() {
+  const double points = QFontInfo(QApplication::font()).pointSizeF();
+  return points > 0 ? points : kDrawnPoints;
+}
+
+int ScaledEdge(int edge, double scale) { return static_cast<int>(std::lround(edge * scale)); }
+
+}  // namespace
+
+double TextScale() { return std::max(1.0, ApplicationPoints() / kDrawnPoints); }
+
+int Scaled(int length) { return ScaledEdge(length, TextScale()); }
+
+QRect Scaled(const QRect& drawn) {
+  if (drawn.isNull()) return drawn;
+  const double scale = TextScale();
+  const int left = ScaledEdge(drawn.left(), scale), top = ScaledEdge(drawn.top(), scale);
+  // The edge past the box, so that a box ending where the next begins still does.
+  const int right = ScaledEdge(drawn.left() + drawn.width(), scale);
+  const int bottom = ScaledEdge(drawn.top() + drawn.height(), scale);
+  return QRect(left, top, right - left, bottom - top);
+}
+
+QSize Scaled(QSize drawn) { return QSize(Scaled(drawn.width()), Scaled(drawn.height())); }
+
+double Points(double points) { return points * ApplicationPoints() / kDrawnPoints; }
+
 void SetFont(QWidget* widget, double points, bool bold) {
   QFont font = widget->font();
-  if (points > 0) font.setPointSizeF(points);
+  if (points > 0) font.setPointSizeF(Points(points));
   font.setBold(bold);
   widget->setFont(font);
 }
@@ -324,9 +357,11 @@ void PaintCaption(QLabel* label) {
 
 void StyleToggle(QAbstractButton* button) {
   button->setStyleSheet(
-      "QPushButton { background: #e6e9ef; color: #1a1a1a; border: 1px solid #7a8699;"
-      " border-radius: 4px; }"
-      "QPushButton:checked { background: #ffd23f; border: 1px solid #b08a00; }");
+      // Off: the desktop's own button colours, light or dark. On: gold with dark
+      // text, which reads the same on either.
+      "QPushButton { background: palette(button); color: palette(button-text);"
+      " border: 1px solid palette(mid); border-radius: 4px; }"
+      "QPushButton:checked { background: #ffd23f; color: #1a1a1a; border: 1px solid #b08a00; }");
 }
 
 }  // namespace ui::qt

@@ -57,7 +57,22 @@ void PaintAppIcon(QPainter& painter, qreal size);
 QIcon AppIcon();
 QPixmap AppIconPixmap(int size);
 
-// A widget's type size (points; 0 keeps it) and weight.
+// The windows are drawn for a 9-point system font. A larger one makes them
+// grow in proportion, so that their text keeps its room; a smaller one leaves
+// them at their drawn size.
+inline constexpr double kDrawnPoints = 9;
+// The application font's size over the drawn one; 1 at most sizes up to 9 points.
+double TextScale();
+// Lengths, places and sizes as drawn, grown by TextScale (the edges are
+// rounded, so that boxes that touch as drawn still touch and do not overlap).
+int Scaled(int length);
+QRect Scaled(const QRect& drawn);
+QSize Scaled(QSize drawn);
+// A type size drawn as `points` beside the 9-point font, in proportion to the
+// application's font.
+double Points(double points);
+
+// A widget's type size (as drawn, see Points; 0 keeps it) and weight.
 void SetFont(QWidget* widget, double points, bool bold);
 // Yellow text: the colour of every fixed caption over the dark backgrounds.
 void PaintCaption(QLabel* label);

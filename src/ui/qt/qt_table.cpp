@@ -13,6 +13,7 @@
 #include <QPen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <algorithm>
 
 #include "ui/qt/qt_style.h"
@@ -110,25 +111,61 @@ TableWidget::TableWidget(QWidget* parent) : QTableWidget(parent) {
 void TableWidget::SetColumnWidths(std::vector<int> widths, int stretch) {
   widths_ = std::move(widths);
   stretch_ = stretch;
+  fewest_.clear();
+  stretchFloor_ = -1;
   horizontalHeader()->setStretchLastSection(stretch < 0);
   ApplyColumnWidths();
 }
 
+void TableWidget::SetNarrowestColumns(std::vector<int> fewest, int stretchFloor) {
+  fewest_ = std::move(fewest);
+  stretchFloor_ = stretchFloor;
+  ApplyColumnWidths();
+}
+
+int TableWidget::NarrowestWidth() const {
+  int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+  for (int c = 0; c < static_cast<int>(widths_.size()); ++c) {
+    if (c == stretch_)
+      width += stretchFloor_ >= 0 ? stretchFloor_ : widths_[c] / 2 + 30;
+    else
+      width += c < static_cast<int>(fewest_.size()) ? fewest_[c] : widths_[c];
+  }
+  return width;
+}
+
 void TableWidget::ApplyColumnWidths() {
-  int others = 0;
-  for (int c = 0; c < columnCount() && c < static_cast<int>(widths_.size()); ++c) {
+  const int count = std::min(columnCount(), static_cast<int>(widths_.size()));
+  int others = 0, give = 0;  // the others' widths, and what they can give up
+  for (int c = 0; c < count; ++c) {
     if (c == stretch_) continue;
-    setColumnWidth(c, widths_[c]);
     others += widths_[c];
+    if (c < static_cast<int>(fewest_.size())) give += std::max(0, widths_[c] - fewest_[c]);
   }
   // Done here rather than by the header's stretch mode, which keeps its width
-  // when the other columns leave it no room. Below half its width the table
-  // scrolls instead.
+  // when the other columns leave it no room. Below its floor the others give
+  // way, and below theirs the table scrolls.
+  int squeeze = 0;
   if (stretch_ >= 0 && stretch_ < columnCount()) {
     const int wanted =
         stretch_ < static_cast<int>(widths_.size()) ? widths_[stretch_] : columnWidth(stretch_);
-    setColumnWidth(stretch_, std::max(wanted / 2 + 30, viewport()->width() - others));
+    const int floor = stretchFloor_ >= 0 ? stretchFloor_ : wanted / 2 + 30;
+    const int room = viewport()->width() - others;
+    squeeze = std::clamp(floor - room, 0, give);
+    setColumnWidth(stretch_, std::max(floor, room + squeeze));
   }
+  // Each column gives up its share of the squeeze; the rounding goes to the last.
+  int given = 0, last = -1;
+  for (int c = 0; c < count; ++c) {
+    if (c == stretch_) continue;
+    const int spare =
+        c < static_cast<int>(fewest_.size()) ? std::max(0, widths_[c] - fewest_[c]) : 0;
+    const int share = give > 0 ? squeeze * spare / give : 0;
+    setColumnWidth(c, widths_[c] - share);
+    given += share;
+    if (spare > 0) last = c;
+  }
+  if (last >= 0 && given < squeeze) setColumnWidth(last, columnWidth(last) - (squeeze - given));
 }
 
 void TableWidget::resizeEvent(QResizeEvent* event) {
@@ -145,20 +182,31 @@ void TableWidget::SetColumnAlignment(int column, Qt::Alignment alignment) {
 void TableWidget::LayOutColumns(const std::vector<ui::ColumnLayout>& columns) {
   const QFontMetrics text(font());
   const QFontMetrics header(horizontalHeader()->font());
-  std::vector<int> widths;
+  std::vector<int> widths, fewest;
   int stretch = -1;
+  const int margins =
+      2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
   for (std::size_t c = 0; c < columns.size(); ++c) {
     const auto& column = columns[c];
     const int digits = text.horizontalAdvance(QString(column.Width, QLatin1Char('0')));
     const int caption = header.horizontalAdvance(ToQt(std::string(column.Caption))) + 18;
     widths.push_back(std::max(digits, caption) + 10);
+    // Narrowest: the figures with the cell's margins, the caption with bare ones.
+    fewest.push_back(std::max(
+        {digits + 12, caption - 18 + 2 * margins, horizontalHeader()->minimumSectionSize()}));
     if (column.Stretch) stretch = static_cast<int>(c);
     Qt::Alignment alignment = Qt::AlignLeft;
     if (column.Alignment == ui::Align::Centre) alignment = Qt::AlignHCenter;
     if (column.Alignment == ui::Align::Right) alignment = Qt::AlignRight;
     SetColumnAlignment(static_cast<int>(c), alignment | Qt::AlignVCenter);
   }
+  // A name shortened to a few characters still tells the players apart.
+  const int floor = stretch >= 0
+                        ? std::min(widths[static_cast<std::size_t>(stretch)],
+                                   text.horizontalAdvance(QString(5, QLatin1Char('W'))) + 12)
+                        : -1;
   SetColumnWidths(std::move(widths), stretch);
+  SetNarrowestColumns(std::move(fewest), floor);
 }
 
 Qt::Alignment TableWidget::ColumnAlignment(int column) const {

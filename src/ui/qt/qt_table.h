@@ -30,11 +30,22 @@ class TableWidget : public QTableWidget {
   // default the last) takes what room there is beyond the others' widths, and
   // gives it up first when the table is narrower.
   void SetColumnWidths(std::vector<int> widths, int stretch = -1);
+  // How far the columns may give way in a narrow table before it scrolls
+  // across: the stretching column down to `stretchFloor` first, then the others
+  // towards their `fewest` widths. Without it the stretching column keeps half
+  // its width and the others keep theirs.
+  void SetNarrowestColumns(std::vector<int> fewest, int stretchFloor);
+  // The width at which every column is at its narrowest, with the frame and a
+  // bar down.
+  int NarrowestWidth() const;
   void ApplyColumnWidths();
   void SetColumnAlignment(int column, Qt::Alignment alignment);
   // Widths, alignments and the stretching column as the window's column
   // table declares them: each column as wide as its declared digits in the
   // table's font, or its caption with the sort arrow, whichever is wider.
+  // In a narrow table the names shorten first (to a few characters), then the
+  // other columns lose the room of their sort arrows and margins, so that
+  // their figures still show whole.
   void LayOutColumns(const std::vector<ui::ColumnLayout>& columns);
   Qt::Alignment ColumnAlignment(int column) const;
   // A height that shows `rows` rows and the header without scrolling.
@@ -60,8 +71,8 @@ class TableWidget : public QTableWidget {
 
  private:
   TableWidget* DragSource(const QDropEvent* event) const;
-  std::vector<int> widths_;
-  int stretch_ = -1;
+  std::vector<int> widths_, fewest_;
+  int stretch_ = -1, stretchFloor_ = -1;
   std::vector<Qt::Alignment> alignments_;
   int preferredRows_ = 0, fewestRows_ = 3;
 };

@@ -1,17 +1,24 @@
 #include "ui/qt/qt_toolkit.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 #include <utility>
 
 #include "ui/qt/help_window.h"
+#include "ui/qt/print_sheet.h"
 #include "ui/qt/qt_style.h"
 
 namespace ui::qt {
@@ -155,6 +162,35 @@ std::string QtToolkit::FileDialog(const ui::FileDialogOptions& options, bool sav
   if (ExecDialog(dialog) != QDialog::Accepted) return "";
   const QStringList chosen = dialog.selectedFiles();
   return chosen.isEmpty() ? std::string() : FromQt(chosen.front());
+}
+
+void QtToolkit::SetClipboard(const std::string& text, const std::string& html) {
+  auto* data = new QMimeData;
+  data->setText(ToQt(text));
+  data->setHtml(ToQt(html));
+  QGuiApplication::clipboard()->setMimeData(data);  // the clipboard owns it
+}
+
+void QtToolkit::PrintPreview(const ui::PrintDocument& document) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageLayout(SheetPageLayout(document));
+  printer.setDocName(ToQt(document.Title));
+  QPrintPreviewDialog preview(&printer, DialogParent());
+  preview.setWindowTitle(QStringLiteral("Print Preview: ") + ToQt(document.Title));
+  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                   [&document](QPrinter* target) { PrintSheet(*target, document); });
+  // Most of the screen, so the page reads without zooming.
+  if (const QScreen* screen = preview.screen()) {
+    const QRect room = screen->availableGeometry();
+    preview.resize(std::min(room.width(), std::max(preview.width(), room.width() * 3 / 4)),
+                   std::min(room.height(), std::max(preview.height(), room.height() * 7 / 8)));
+  }
+  (void)ExecDialog(preview);
+}
+
+std::string QtToolkit::PdfOf(const ui::PrintDocument& document) {
+  const QByteArray pdf = SheetPdf(document);
+  return std::string(pdf.constData(), static_cast<std::size_t>(pdf.size()));
 }
 
 std::string QtToolkit::ShowOpen(const ui::FileDialogOptions& options) {

@@ -48,6 +48,10 @@ class QtToolkit : public ui::Toolkit {
   void ShowModal(ui::WindowId window, int argument = 0) override;
   // One help window: a second request brings it forward.
   void ShowHelp() override;
+  void SetClipboard(const std::string& text, const std::string& html) override;
+  // Qt's print preview of the sheet, fitted to one page; its Print button prints.
+  void PrintPreview(const ui::PrintDocument& document) override;
+  std::string PdfOf(const ui::PrintDocument& document) override;
   QWidget* HelpWindow() const { return help_.data(); }
 
   // Every dialog this toolkit shows, and every window an opener opens, runs

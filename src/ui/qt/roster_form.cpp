@@ -4,12 +4,15 @@
 #include <QBoxLayout>
 #include <QFont>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
+#include <algorithm>
 
 #include "roster/roster_columns.h"
 #include "roster/roster_window_controls.h"
@@ -27,6 +30,9 @@ namespace panel_ctl = app::player_panel_controls;
 // scale) still gets five rows of each table.
 constexpr int kShownRows = 20, kFewestRows = 5;
 constexpr int kBoxHeight = 24, kSmallBox = 33;
+constexpr int kMargin = 16;
+// What the window's frame takes of the screen's width.
+constexpr int kFrameWidth = 16;
 
 void Caption(QLabel* label, bool centred = false) {
   PaintCaption(label);
@@ -44,7 +50,7 @@ void Value(QLabel* label, double points, Qt::Alignment alignment = Qt::AlignLeft
 void NameFont(QWidget* widget) {
   QFont font("Monospace");
   font.setStyleHint(QFont::TypeWriter);
-  font.setPointSizeF(10);
+  font.setPointSizeF(Points(10));
   widget->setFont(font);
 }
 
@@ -53,8 +59,8 @@ void PanelBox(QLineEdit* box) {
   font.setBold(true);
   box->setFont(font);
   box->setAlignment(Qt::AlignCenter);
-  box->setMinimumWidth(28);
-  box->setFixedHeight(kBoxHeight);
+  box->setMinimumWidth(Scaled(28));
+  box->setFixedHeight(Scaled(kBoxHeight));
 }
 
 // The columns as the roster's column table declares them.
@@ -71,7 +77,7 @@ std::unique_ptr<QtForm> BuildRosterForm(QWidget* parent) {
   auto form = std::make_unique<QtForm>(parent, Backdrop::Ice);
   form->setObjectName("Roster");
   auto* root = new QVBoxLayout(form.get());
-  root->setContentsMargins(16, 10, 16, 12);
+  root->setContentsMargins(kMargin, 10, kMargin, 12);
   root->setSpacing(6);
 
   auto* top = new QHBoxLayout;
@@ -81,6 +87,21 @@ std::unique_ptr<QtForm> BuildRosterForm(QWidget* parent) {
   Value(status, 10, Qt::AlignRight);
   top->addWidget(title, 1);
   top->addWidget(status);
+  // File: the roster out of the program.
+  QPushButton* file = form->AddFileButton({});
+  file->setMinimumSize(Scaled(QSize(100, 30)));
+  form->AddMenuItem(ctl::kCopyRoster, file, "&Copy Roster",
+                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+                    "The three lists as text and as a table, to paste in a forum, a chat or a "
+                    "document");
+  form->AddMenuItem(ctl::kPrint, file, "&Print...", QKeySequence::Print);
+  form->AddMenuItem(ctl::kExportPdf, file, "Export P&DF...",
+                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+  form->AddMenuItem(ctl::kExportRoster, file, "&Export Roster...",
+                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
+                    "Every player with all his figures, as a CSV file for a spreadsheet");
+  top->addSpacing(12);
+  top->addWidget(file);
   root->addLayout(top);
 
   // Farm, scratches and game roster from left to right; the players move
@@ -99,8 +120,11 @@ std::unique_ptr<QtForm> BuildRosterForm(QWidget* parent) {
                {1, "Dre&ss \u25B6", "Dress for the game"},
                {0, "\u25C0 Scra&tch", "Scratch from the game roster"}};
   auto* grid = new QGridLayout;
-  grid->setHorizontalSpacing(8);
+  const int spacing = 8;
+  grid->setHorizontalSpacing(spacing);
   grid->setVerticalSpacing(2);
+  int tablesWidth = 0, buttonsWidth = 0;
+  QPushButton* buttons[ctl::kListCount - 1][2] = {};
   for (int k = 0; k < ctl::kListCount; ++k) {
     QLabel* caption = form->AddLabel(ctl::kListCaptions, k, {}, lists[k].caption);
     Caption(caption);
@@ -110,19 +134,43 @@ std::unique_ptr<QtForm> BuildRosterForm(QWidget* parent) {
     caption->setBuddy(table);
     grid->addWidget(table, 1, 2 * k);
     grid->setColumnStretch(2 * k, 1);
+    tablesWidth += table->NarrowestWidth();
     if (k == ctl::kListCount - 1) break;
-    auto* buttons = new QVBoxLayout;
-    buttons->addStretch();
     for (int b = 0; b < 2; ++b) {
       const auto& m = moves[2 * k + b];
       QPushButton* button =
           form->AddButton(ctl::kMove, m.index, {}, QString::fromUtf8(m.caption), m.accessible);
       button->setToolTip(m.accessible);
-      button->setMinimumHeight(32);
-      buttons->addWidget(button);
+      button->setMinimumHeight(Scaled(32));
+      buttons[k][b] = button;
     }
-    buttons->addStretch();
-    grid->addLayout(buttons, 1, 2 * k + 1);
+    buttonsWidth += std::max(buttons[k][0]->sizeHint().width(), buttons[k][1]->sizeHint().width());
+  }
+  // The moves stand between the tables where the screen has room for them and
+  // for every table's figures; on a narrower screen (a large scale) they stand
+  // in a row below, and the tables take the whole width.
+  const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+  const int room = screen != nullptr ? screen->availableGeometry().width() - kFrameWidth : 0;
+  const int besideWidth = 2 * kMargin + 4 * spacing + tablesWidth + buttonsWidth;
+  if (screen == nullptr || besideWidth <= room) {
+    for (int k = 0; k < ctl::kListCount - 1; ++k) {
+      auto* column = new QVBoxLayout;
+      column->addStretch();
+      column->addWidget(buttons[k][0]);
+      column->addWidget(buttons[k][1]);
+      column->addStretch();
+      grid->addLayout(column, 1, 2 * k + 1);
+    }
+  } else {
+    root->setContentsMargins(kMargin / 2, 10, kMargin / 2, 12);
+    auto* row = new QHBoxLayout;
+    for (const auto& pair : buttons) {
+      row->addStretch();
+      row->addWidget(pair[0]);
+      row->addWidget(pair[1]);
+    }
+    row->addStretch();
+    grid->addLayout(row, 2, 0, 1, 2 * ctl::kListCount - 1);
   }
   root->addLayout(grid, 1);
 
@@ -153,7 +201,7 @@ std::unique_ptr<QtForm> BuildRosterForm(QWidget* parent) {
     QAbstractButton* filter =
         form->AddCheck(ctl::kFilters, k, {}, filters[k][0], filters[k][1], true);
     filter->setToolTip(filters[k][1]);
-    filter->setFixedSize(44, 30);
+    filter->setFixedSize(Scaled(QSize(44, 30)));
     StyleToggle(filter);
     commands->addWidget(filter);
   }
@@ -161,7 +209,7 @@ std::unique_ptr<QtForm> BuildRosterForm(QWidget* parent) {
   QAbstractButton* protect =
       form->AddCheck(ctl::kProtect, -1, {}, "&Protection", "Protection marking", true);
   StyleToggle(protect);
-  protect->setMinimumSize(120, 30);
+  protect->setMinimumSize(Scaled(QSize(120, 30)));
   protect->setToolTip(
       "Double-click a player (or press Enter) to protect him or lift his protection");
   commands->addWidget(protect);
@@ -176,7 +224,7 @@ std::unique_ptr<QtForm> BuildRosterForm(QWidget* parent) {
   autoRoster->setToolTip("Dress twenty players by position and rating (Ctrl+Z takes it back)");
   QPushButton* exit = form->AddButton(ctl::kExit, -1, {}, "E&xit", "Leave the roster editor");
   for (QPushButton* button : {undo, redo, autoRoster, exit}) {
-    button->setMinimumHeight(30);
+    button->setMinimumHeight(Scaled(30));
     commands->addWidget(button);
   }
   // Ctrl+Z and Ctrl+Shift+Z press the buttons (which do nothing while disabled).
@@ -192,9 +240,9 @@ std::unique_ptr<QtForm> BuildRosterForm(QWidget* parent) {
   panel->setVerticalSpacing(0);
   QLineEdit* name = form->AddText(panel_ctl::kName, -1, {}, "Player");
   NameFont(name);
-  name->setFixedHeight(kBoxHeight);
-  name->setMinimumWidth(186);
-  name->setMaximumWidth(200);
+  name->setFixedHeight(Scaled(kBoxHeight));
+  name->setMinimumWidth(Scaled(186));
+  name->setMaximumWidth(Scaled(200));
   panel->addWidget(name, 1, 0);
   panel->setColumnStretch(18, 1);  // the boxes keep their width; the row ends in space
   const char* captions[] = {"POS", "AG", "HD", "IT", "SP", "ST", "EN", "DU", "DI",
@@ -219,7 +267,7 @@ std::unique_ptr<QtForm> BuildRosterForm(QWidget* parent) {
       text = form->AddText(panel_ctl::kSkill, b - 3, {}, skills[b - 3]);
     text->setToolTip(text->accessibleName());
     PanelBox(text);
-    text->setMaximumWidth(kSmallBox);
+    text->setMaximumWidth(Scaled(kSmallBox));
     panel->addWidget(text, 1, b + 1);
   }
   root->addLayout(panel);

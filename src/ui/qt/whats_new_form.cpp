@@ -29,7 +29,7 @@ std::unique_ptr<QtForm> BuildWhatsNewForm(QWidget* parent) {
                                     "Transactions and your roster keeps since then");
   for (QListWidget* list : {changes, news}) {
     QFont font = list->font();
-    font.setPointSize(10);
+    font.setPointSizeF(Points(10));
     list->setFont(font);
   }
   QObject::connect(changes, &QListWidget::itemActivated, changes,
