@@ -154,23 +154,32 @@ Status WriteWorkingCopies(FileSystem& files, const league::LeagueFiles& read,
   return {};
 }
 
+// The bytes read, for the fingerprints to keep; nothing when there was no file.
+std::shared_ptr<const Bytes> Keep(std::optional<Bytes>& data) {
+  if (!data) return nullptr;
+  auto kept = std::make_shared<const Bytes>(std::move(*data));
+  data.reset();
+  return kept;
+}
+
 // What the load leaves in the league folder: every file it read as it read it,
-// and the empty files WriteWorkingCopies made.
-Result<LeagueFingerprints> TakeFingerprints(FileSystem& files, const league::LeagueFiles& read,
+// and the empty files WriteWorkingCopies made. Takes the bytes read.
+Result<LeagueFingerprints> TakeFingerprints(FileSystem& files, league::LeagueFiles& read,
                                             const std::string& base) {
   LeagueFingerprints prints;
-  for (const auto& source : read.Contents) {
-    prints.Record(swap::LeagueFileOf(base, source.Extension), source.Seen, source.Data);
+  const bool hadTeams = read.Of(".tms").has_value();  // asked before the bytes are taken
+  for (auto& source : read.Contents) {
+    prints.Record(swap::LeagueFileOf(base, source.Extension), source.Seen, Keep(source.Data));
   }
   const fs::path plf = swap::LeagueFileOf(base, ".plf");
-  if (read.PlayoffData) prints.Record(plf, read.PlayoffSeen, read.PlayoffData);
+  if (read.PlayoffData) prints.Record(plf, read.PlayoffSeen, Keep(read.PlayoffData));
   const auto created = [&files, &prints](const fs::path& path) -> Status {
     auto seen = files.Inspect(path);
     if (!seen) return seen.TakeError();
-    prints.Record(path, *seen, Bytes{});
+    prints.Record(path, *seen, std::make_shared<const Bytes>());
     return {};
   };
-  if (!read.Of(".tms")) {
+  if (!hadTeams) {
     if (Status seen = created(swap::LeagueFileOf(base, ".tms")); !seen) return seen.TakeError();
   }
   if (read.PlayoffsOn && !read.HasPlayoffFile) {
@@ -309,17 +318,23 @@ Status Session::SaveLg(const std::vector<fs::path>& replacing) {
   // to be fingerprinted then.
   struct Outcome {
     fs::path Path;
-    std::uint64_t Size = 0;
-    std::optional<std::uint64_t> Hash;
+    std::shared_ptr<const Bytes> Holds;  // null: the file is removed
   };
   std::vector<Outcome> outcomes;
   // A league file that already holds its new bytes is left as it is (the
   // mirror rule holds without it), so a save writes and syncs only what changed.
+  // What a league file holds is known without reading it when the check just
+  // made found it as it was loaded or last saved.
   const auto change = [this, &save, &outcomes](const fs::path& path, Bytes bytes) -> Status {
+    auto kept = std::make_shared<const Bytes>(std::move(bytes));
+    outcomes.push_back({path, kept});
+    if (const Bytes* known = Fingerprints.ConfirmedBytes(path)) {
+      if (*known != *kept) save.Write(path, Bytes(*kept));
+      return {};
+    }
     auto old = swap::ReadIfPresent(Files, path);
     if (!old) return old.TakeError();
-    outcomes.push_back({path, bytes.size(), HashBytes(bytes)});
-    if (!*old || **old != bytes) save.Write(path, std::move(bytes));
+    if (!*old || **old != *kept) save.Write(path, Bytes(*kept));
     return {};
   };
   const fs::path lge = LeagueFile(".lge");
@@ -332,7 +347,7 @@ Status Session::SaveLg(const std::vector<fs::path>& replacing) {
     if (!copy) return copy.TakeError();
     if (!*copy) {
       save.Remove(LeagueFile(extension));
-      outcomes.push_back({LeagueFile(extension), 0, std::nullopt});
+      outcomes.push_back({LeagueFile(extension), nullptr});
     } else if (Status changed = change(LeagueFile(extension), std::move(**copy)); !changed) {
       return changed;
     }
@@ -358,11 +373,8 @@ Status Session::SaveLg(const std::vector<fs::path>& replacing) {
     // Past its commit point the save is recorded and will be completed: its
     // files are to hold what it wrote, compared by their bytes.
     if (save.Committed()) {
-      for (const Outcome& outcome : outcomes) {
-        Fingerprints.Record(outcome.Path, std::nullopt,
-                            outcome.Hash ? std::optional(outcome.Size) : std::nullopt,
-                            outcome.Hash);
-      }
+      for (const Outcome& outcome : outcomes)
+        Fingerprints.Record(outcome.Path, std::nullopt, outcome.Holds);
     }
     return committed;
   }
@@ -371,8 +383,7 @@ Status Session::SaveLg(const std::vector<fs::path>& replacing) {
   // looked at has its bytes compared at the next check instead.
   for (const Outcome& outcome : outcomes) {
     auto seen = Files.Inspect(outcome.Path);
-    Fingerprints.Record(outcome.Path, seen ? std::optional(*seen) : std::nullopt,
-                        outcome.Hash ? std::optional(outcome.Size) : std::nullopt, outcome.Hash);
+    Fingerprints.Record(outcome.Path, seen ? std::optional(*seen) : std::nullopt, outcome.Holds);
   }
   return {};
 }

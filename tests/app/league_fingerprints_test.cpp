@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,18 +19,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-league::Bytes BytesOf(const std::string& text) { return league::Bytes(text.begin(), text.end()); }
+std::shared_ptr<const league::Bytes> BytesOf(const std::string& text) {
+  return std::make_shared<const league::Bytes>(text.begin(), text.end());
+}
 
 // Records `path` as the league load does: looked at, then read.
 void RecordAsLoaded(app::LeagueFingerprints& prints, const fs::path& path) {
   auto& files = league::RealFileSystem();
   auto seen = files.Inspect(path);
   ASSERT_TRUE(seen.Ok());
-  std::optional<league::Bytes> bytes;
+  std::shared_ptr<const league::Bytes> bytes;
   if (seen->Exists) {
     auto read = files.ReadAll(path);
     ASSERT_TRUE(read.Ok());
-    bytes = std::move(*read);
+    bytes = std::make_shared<const league::Bytes>(std::move(*read));
   }
   prints.Record(path, *seen, bytes);
 }

@@ -5,12 +5,15 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/session.h"
 #include "app/session_fixture.h"
 #include "league/codecs.h"
+#include "support/failing_fs.h"
 
 namespace {
 
@@ -157,6 +160,52 @@ TEST_F(SessionChangesTest, ChangesComeInLoadingOrderAndALoadRenewsThem) {
   auto none = fresh.ChangedUnderSave();
   ASSERT_TRUE(none.Ok());
   EXPECT_TRUE(none->empty());
+}
+
+// A file system that counts whole-file reads by path.
+class ReadCountingFileSystem : public test::FailingFileSystem {
+ public:
+  league::Result<league::Bytes> ReadAll(const league::fs::path& path) override {
+    ++reads[path.filename().string()];
+    return FailingFileSystem::ReadAll(path);
+  }
+  std::map<std::string, int> reads;
+};
+
+// The save knows what the league files it checked hold: it reads none of them
+// again to see whether it must write it, and still writes every one that
+// changed. Files written within the file system's time grain of the load are
+// compared by their bytes (once, by the check), so the test waits past it.
+TEST(SessionSaveReads, ASaveReadsNoLeagueFileItHasJustCheckedAndWritesEveryChange) {
+  test::Scratch scratch;
+  const std::string base = scratch.Base("Sim");
+  test::WriteLeague(base, {.Teams = 4, .Seed = 9});
+  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  ReadCountingFileSystem files;
+  app::Session session(scratch.App(), files);
+  ASSERT_TRUE(session.LoadLg(base).Ok());
+
+  // The GM's change: a player's condition, in the rosters' working copy.
+  ASSERT_TRUE(session.LoadTeam(1, 0).Ok());
+  auto& player = session.TeamSlots[0].Places[0];
+  player.Condition = static_cast<league::Byte>(player.Condition == 50 ? 51 : 50);
+  ASSERT_TRUE(session.SaveTeam(1, 0).Ok());
+  session.LeagueChanged = true;
+  files.reads.clear();
+  ASSERT_TRUE(session.SaveLg().Ok());
+
+  for (const auto& [name, count] : files.reads) {
+    SCOPED_TRACE(name);
+    if (name.rfind("Sim.", 0) != 0) continue;  // the working copies are the save's source
+    // The league and playoff records keep the head of the file they replace.
+    EXPECT_TRUE(name == "Sim.lge" || name == "Sim.plf") << count << " reads";
+  }
+  // The change reached the league, and the league still mirrors its copies.
+  app::Session again(scratch.App());
+  ASSERT_TRUE(again.LoadLg(base).Ok());
+  ASSERT_TRUE(again.LoadTeam(1, 0).Ok());
+  EXPECT_EQ(again.TeamSlots[0].Places[0].Condition, player.Condition);
+  EXPECT_EQ(test::ReadFile(base + ".drs"), test::ReadFile(scratch.App() / "swp.dr"));
 }
 
 }  // namespace
