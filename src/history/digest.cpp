@@ -4,6 +4,8 @@
 #include <ctime>
 #include <tuple>
 
+#include "league/text.h"
+
 namespace history {
 
 namespace {
@@ -153,7 +155,10 @@ std::string OneLiner(const Digest& d) {
   return line;
 }
 
+// Names are kept as the league's files hold them, in their code page.
 std::string Describe(const PlayerChange& c) {
+  const std::string who = league::ToScreen(c.Player);
+  const std::string where = league::ToScreen(c.Where);
   const auto arrow = [&c] {
     return std::string(c.After > c.Before ? "\u25B2 " : "\u25BC ") + std::to_string(c.Before) +
            " \u2192 " + std::to_string(c.After);
@@ -161,27 +166,26 @@ std::string Describe(const PlayerChange& c) {
   switch (c.Kind) {
     case ChangeKind::InjuredDressed:
     case ChangeKind::Injured:
-      return c.Player + ": injured " + std::string(league::InjuryCode(c.After)) +
+      return who + ": injured " + std::string(league::InjuryCode(c.After)) +
              (c.Kind == ChangeKind::InjuredDressed ? " (dressed)" : "");
     case ChangeKind::Healed:
-      return c.Player + ": healed";
+      return who + ": healed";
     case ChangeKind::Suspended:
-      return c.Player + ": suspended " + std::to_string(c.After) +
-             (c.After == 1 ? " game" : " games");
+      return who + ": suspended " + std::to_string(c.After) + (c.After == 1 ? " game" : " games");
     case ChangeKind::SuspensionEnded:
-      return c.Player + ": suspension over";
+      return who + ": suspension over";
     case ChangeKind::Joined:
-      return c.Player + ": joined" + (c.Where.empty() ? "" : " from " + c.Where);
+      return who + ": joined" + (where.empty() ? "" : " from " + where);
     case ChangeKind::Left:
-      return c.Player + ": left" + (c.Where.empty() ? "" : " for " + c.Where);
+      return who + ": left" + (where.empty() ? "" : " for " + where);
     case ChangeKind::Condition:
-      return c.Player + ": condition " + arrow();
+      return who + ": condition " + arrow();
     case ChangeKind::Skill:
-      return c.Player + ": " + kSkillNames[c.Skill] + " " + arrow();
+      return who + ": " + kSkillNames[c.Skill] + " " + arrow();
     case ChangeKind::Rating:
-      return c.Player + ": " + kRatingNames[c.Skill] + " " + arrow();
+      return who + ": " + kRatingNames[c.Skill] + " " + arrow();
   }
-  return c.Player;
+  return who;
 }
 
 }  // namespace history

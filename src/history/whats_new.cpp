@@ -42,7 +42,9 @@ void WhatsNew::Load() {
   changes.Clear();
   news.Clear();
   const int team = session_.CurrentTeam;
-  const std::string teamName = league::Condense(session_.Teams[team].TeamName.Raw());
+  // The league's texts are in its code page; the window shows UTF-8.
+  const std::string teamName =
+      league::ToScreen(league::Condense(session_.Teams[team].TeamName.Raw()));
   form_.SetCaption("What's New");
   const auto latest = keeper_.LatestLoad();
   if (!latest || latest->Base != session_.LeagueBase) {
@@ -73,7 +75,7 @@ void WhatsNew::Load() {
       for (auto at = text.find(tag); at != std::string::npos; at = text.find(tag))
         text.erase(at, tag.size());
     }
-    news.AddItem(text, -1);
+    news.AddItem(league::ToScreen(text), -1);
   }
   for (const Keep& keep : keeper_.KeepsSince(*latest, team)) {
     news.AddItem(ShortDate(keep.Taken) + ", your keep: " + keep.Summary, -1);

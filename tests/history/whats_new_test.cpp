@@ -202,6 +202,22 @@ TEST(WhatsNewTest, AHistoryThatCannotBeKeptIsToldOnceAndLoadsGoOn) {
   EXPECT_NE(form.GetLabel(ctl::kGames).caption.find("No earlier sim day"), std::string::npos);
 }
 
+// The league's names are in its code page; the window's lines are UTF-8, the
+// arrows included.
+TEST(WhatsNewTest, NamesShowAsTheScreenShowsThem) {
+  PlayerChange joined{ChangeKind::Joined,
+                      "Ren\xE9 L\xF6"
+                      "f",
+                      3,
+                      0,
+                      0,
+                      -1,
+                      "Malm\xF6"};
+  EXPECT_EQ(Describe(joined), "Ren\u00E9 L\u00F6f: joined from Malm\u00F6");
+  PlayerChange skill{ChangeKind::Condition, "\xC5ke", 3, 90, 80, -1, ""};
+  EXPECT_EQ(Describe(skill), "\u00C5ke: condition \u25BC 90 \u2192 80");
+}
+
 TEST(WhatsNewTest, OrdinalsAndDates) {
   const std::pair<int, const char*> cases[] = {{1, "1st"},   {2, "2nd"},   {3, "3rd"},
                                                {4, "4th"},   {11, "11th"}, {12, "12th"},
