@@ -10,20 +10,20 @@
 
 namespace app {
 
-namespace {
-
 bool ReservedDeviceName(std::string_view stem) {
   std::string upper;
   for (const char ch : stem.substr(0, stem.find('.')))
     upper += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  while (!upper.empty() && upper.back() == ' ') upper.pop_back();
   static const char* const kNames[] = {"CON", "PRN", "AUX", "NUL"};
   for (const char* name : kNames)
     if (upper == name) return true;
-  return upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) &&
-         upper[3] >= '1' && upper[3] <= '9';
+  if (!upper.starts_with("COM") && !upper.starts_with("LPT")) return false;
+  const std::string_view number = std::string_view(upper).substr(3);
+  // A digit, or the superscript one, two or three (in UTF-8).
+  return (number.size() == 1 && number[0] >= '0' && number[0] <= '9') || number == "\xC2\xB9" ||
+         number == "\xC2\xB2" || number == "\xC2\xB3";
 }
-
-}  // namespace
 
 std::string SafeFileStem(std::string_view name) {
   std::string stem;

@@ -20,6 +20,11 @@ namespace app {
 // folder other than the one it is put in.
 std::string SafeFileStem(std::string_view name);
 
+// Whether Windows takes a name for a device: its part before the first dot,
+// less trailing blanks, is CON, PRN, AUX, NUL, COM0 to COM9 or LPT0 to LPT9
+// (or COM and LPT with a superscript 1, 2 or 3), whatever the case.
+bool ReservedDeviceName(std::string_view stem);
+
 // Whose sheet it is and when it was made: the current team's name, the
 // league's name (as the screen shows them) and the session clock's date.
 struct SheetHeading {

@@ -38,6 +38,7 @@ class File {
 // check compares.
 struct FileInfo {
   bool Exists = false;
+  bool Folder = false;  // a folder, which no file of the program may replace
   bool SymbolicLink = false;
   fs::path Target;               // where the contents live: the link's target, else the path
   std::uintmax_t HardLinks = 1;  // names the contents have

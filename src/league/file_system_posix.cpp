@@ -324,6 +324,7 @@ class RealFileSystemImpl : public FileSystem {
       return Failure("cannot read", info.Target, errno);
     }
     info.Exists = true;
+    info.Folder = S_ISDIR(target.st_mode);
     info.HardLinks = target.st_nlink;
     info.Mode = target.st_mode & 07777;
     info.Owner = target.st_uid;

@@ -1,13 +1,14 @@
 // The Windows side of the file-system seam: wide-character paths throughout,
 // handles opened so that other programs may keep reading the league files,
 // durable replaces through FlushFileBuffers and MoveFileExW with write-through,
-// and a target another program holds open retried briefly, then refused with
-// a plain message.
+// a target another program holds open retried briefly, then refused with
+// a plain message, and the folder lock and open marks as named system objects.
 
 #include <windows.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <system_error>
 #include <thread>
 
@@ -174,6 +175,54 @@ class WinFile : public File {
   fs::path path_;
 };
 
+// The folder lock and the open marks. Windows locks byte ranges of files
+// only, not of folders, and a lock file would need write access and leave a
+// file in the commissioner's folder; so each is a named event, held by having
+// it open. Creating a name is atomic across programs, a second creation is
+// told the name exists, and the system drops the name with the last handle,
+// when the holder lets go or ends, however it ends. The names live in the
+// machine's global namespace, so every user's program on this computer sees
+// them; programs on other computers sharing the folder do not.
+class NamedObject : public FolderLock {
+ public:
+  explicit NamedObject(HANDLE handle) : handle_(handle) {}
+  ~NamedObject() override { ::CloseHandle(handle_); }
+  NamedObject(const NamedObject&) = delete;
+  NamedObject& operator=(const NamedObject&) = delete;
+
+ private:
+  HANDLE handle_;
+};
+
+// Makes or opens the event named `name`; `existed` tells it was there. Where
+// the global namespace is closed to the program, the session's own serves.
+HANDLE CreateNamed(const std::wstring& name, bool& existed) {
+  ::SetLastError(0);
+  HANDLE handle = ::CreateEventW(nullptr, TRUE, FALSE, (L"Global\\" + name).c_str());
+  if (handle == nullptr && ::GetLastError() == ERROR_ACCESS_DENIED) {
+    ::SetLastError(0);
+    handle = ::CreateEventW(nullptr, TRUE, FALSE, (L"Local\\" + name).c_str());
+  }
+  existed = handle != nullptr && ::GetLastError() == ERROR_ALREADY_EXISTS;
+  return handle;
+}
+
+// What names a folder whatever path leads to it: its volume's serial number and
+// its index there. Read access to the folder is enough.
+Result<std::wstring> FolderKey(const fs::path& folder) {
+  const fs::path at = folder.empty() ? fs::path(".") : folder;
+  Handle handle(::CreateFileW(at.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  BY_HANDLE_FILE_INFORMATION about{};
+  if (!handle.Valid() || !::GetFileInformationByHandle(handle.Get(), &about)) {
+    return Failure("cannot lock", at, ::GetLastError());
+  }
+  wchar_t key[64];
+  std::swprintf(key, 64, L"rinkdesk-%08lx-%08lx%08lx", about.dwVolumeSerialNumber,
+                about.nFileIndexHigh, about.nFileIndexLow);
+  return std::wstring(key);
+}
+
 class WinFileSystem : public FileSystem {
  public:
   bool Exists(const fs::path& path) override {
@@ -255,9 +304,19 @@ class WinFileSystem : public FileSystem {
     if (IsFolder(Attributes(path))) return Failure("cannot read", path, ERROR_DIRECTORY);
     Handle in(OpenHandle(path, GENERIC_READ, OPEN_EXISTING));
     if (!in.Valid()) return Failure("cannot read", path, ::GetLastError());
+    // A pipe or a device is refused before anything waits on it.
+    if (::GetFileType(in.Get()) != FILE_TYPE_DISK) {
+      return FileFailure("cannot read", path, "it is not a regular file");
+    }
     std::uint64_t expected = 0;
     if (const DWORD code = SizeOf(in.Get(), expected); code != 0) {
       return Failure("cannot read", path, code);
+    }
+    // Nothing larger than any league file is read.
+    if (expected > kLargestFile) {
+      return FileFailure("cannot read", path,
+                         "it is larger than " + std::to_string(kLargestFile >> 20) +
+                             " MiB, more than any league file holds");
     }
     // A byte to spare shows the end in the same read; a file that grew
     // meanwhile is read on to its end.
@@ -359,6 +418,7 @@ class WinFileSystem : public FileSystem {
       return Failure("cannot read", path, code);
     }
     info.Exists = true;
+    info.Folder = IsFolder(attributes);
     info.Target = path;
     info.Mode = attributes;
     Handle probe(OpenHandle(path, 0, OPEN_EXISTING));
@@ -415,6 +475,40 @@ class WinFileSystem : public FileSystem {
       return Failure("cannot set the attributes of", path, ::GetLastError());
     }
     return {};
+  }
+
+  // Taken by creating the folder's name, refused when it exists: another
+  // program holds the lock, or another lock object of this one.
+  Result<std::unique_ptr<FolderLock>> TryLockFolder(const fs::path& folder) override {
+    const auto key = FolderKey(folder);
+    if (!key) return key.TakeError();
+    bool existed = false;
+    const HANDLE handle = CreateNamed(*key + L"-lock", existed);
+    if (handle == nullptr) {
+      return Failure("cannot lock", folder.empty() ? fs::path(".") : folder, ::GetLastError());
+    }
+    if (existed) {
+      ::CloseHandle(handle);
+      return std::unique_ptr<FolderLock>();
+    }
+    return std::unique_ptr<FolderLock>(std::make_unique<NamedObject>(handle));
+  }
+
+  // A name of the folder and the file's name, which compares without case as
+  // Windows' names do; every holder keeps it open.
+  Result<OpenMark> MarkOpen(const fs::path& file) override {
+    const auto key = FolderKey(file.parent_path());
+    if (!key) return key.TakeError();
+    std::wstring name = file.filename().wstring();
+    ::CharUpperBuffW(name.data(), static_cast<DWORD>(name.size()));
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const wchar_t c : name) hash = (hash ^ static_cast<std::uint16_t>(c)) * 1099511628211ull;
+    wchar_t mark[32];
+    std::swprintf(mark, 32, L"-open-%016llx", static_cast<unsigned long long>(hash));
+    bool existed = false;
+    const HANDLE handle = CreateNamed(*key + mark, existed);
+    if (handle == nullptr) return Failure("cannot lock", file, ::GetLastError());
+    return OpenMark{std::make_unique<NamedObject>(handle), existed};
   }
 
   // Windows answers this only by trying: a scratch file that deletes itself.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "league/path_text.h"
+
 namespace league {
 
 namespace {
@@ -41,8 +43,9 @@ const LeagueFileKind* FindKind(std::string_view extension) {
   return found == kLeagueFiles.end() ? nullptr : &*found;
 }
 
+// The base is UTF-8 text, which Windows' narrow paths are not.
 fs::path LeagueFileOf(const std::string& base, std::string_view extension) {
-  return fs::path(base + std::string(extension));
+  return TextPath(base + std::string(extension));
 }
 
 const std::optional<Bytes>& LeagueFiles::Of(std::string_view extension) const {

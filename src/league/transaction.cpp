@@ -515,6 +515,8 @@ Status Transaction::Commit() {
     const fs::path path = fs::absolute(change.Path);
     auto info = files_.Inspect(path);
     if (!info) return fail(info.TakeError());
+    // Refused before the commit point: no system replaces a folder by a file.
+    if (info->Folder) return fail(FileFailure("cannot replace", change.Path, "it is a folder"));
     if (change.What == Kind::Remove) {
       if (info->Exists || info->SymbolicLink)
         steps.push_back(Step{'D', {}, path, {}, PrintOf(*info)});

@@ -56,6 +56,24 @@ league::Text<10> LinesPassword(std::string_view typedUtf8) {
   return password;
 }
 
+std::string UnusableTeamFileName(std::string_view name, NameRules rules) {
+  if (rules == NameRules::Posix) {
+    if (name.find('/') != std::string_view::npos) return "a \"/\" in a file name separates folders";
+    if (name.find('\0') != std::string_view::npos) return "a file name cannot hold a NUL character";
+    return {};
+  }
+  for (const char ch : name) {
+    if (static_cast<unsigned char>(ch) < 0x20) {
+      return "Windows allows no control characters in a file name";
+    }
+    if (std::string_view("<>:\"/\\|?*").find(ch) != std::string_view::npos) {
+      return std::string("Windows allows no \"") + ch + "\" in a file name";
+    }
+  }
+  if (app::ReservedDeviceName(name)) return "Windows keeps that name for a device";
+  return {};
+}
+
 std::filesystem::path ProposedLinesPath(const app::Session& session) {
   const auto& team = session.Teams[session.CurrentTeam];
   const std::string stem = SafeFileStem(league::ToScreen(league::Condense(team.TeamName.Raw())));
@@ -85,6 +103,16 @@ std::filesystem::path WithLinesExtension(const std::filesystem::path& chosen) {
 }
 
 bool SaveLinesSub(app::Session& session, ui::Toolkit& toolkit, const league::LineGrid& grid) {
+  // A name the system cannot take is said before the GM types anything; a
+  // file under another name would not be the one the commissioner expects.
+  const std::string team =
+      league::ToScreen(league::Condense(session.Teams[session.CurrentTeam].TeamName.Raw()));
+  if (const std::string why = UnusableTeamFileName(team, kSystemNameRules); !why.empty()) {
+    (void)toolkit.MsgBox("The lines file cannot be named after the team \"" + team + "\": " + why +
+                             ".\rNo lines were saved.",
+                         "Save Lines", ui::Icon::Critical, ui::Buttons::Ok);
+    return false;
+  }
   // Cancel cancels; an empty OK saves a blank password.
   const auto typed = toolkit.PasswordBox("Password?", "Save Lines");
   if (!typed) return false;

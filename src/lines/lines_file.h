@@ -34,6 +34,17 @@ league::Text<10> LinesPassword(std::string_view typedUtf8);
 // program writes for a team).
 using app::SafeFileStem;
 
+// Which system's rules a file name must follow, and those of the system the
+// program runs on.
+enum class NameRules { Posix, Windows };
+extern const NameRules kSystemNameRules;
+
+// Why a lines file named after the team (screen text) cannot be made under
+// `rules`, as the end of a sentence ("Windows keeps that name for a device");
+// empty when it can. Only what the system cannot take counts: the rest of
+// SafeFileStem's mends (a leading dot, a run of dots) are names it can.
+std::string UnusableTeamFileName(std::string_view name, NameRules rules);
+
 // The proposed lines file: application directory / safe condensed team name + ".lns".
 std::filesystem::path ProposedLinesPath(const app::Session& session);
 
@@ -46,8 +57,9 @@ std::string LinesReport(std::string_view teamName, const std::vector<std::string
 std::filesystem::path WithLinesExtension(const std::filesystem::path& chosen);
 
 // ---- the two buttons ----
-// Save Lines: asks for a password (Cancel cancels), shows the save dialog and
-// writes the grid, the statuses and the protection flags of slot 0 where the GM
+// Save Lines: refuses at once, with the reason, a team whose name cannot be a
+// file name on this system (nothing is written); asks for a password (Cancel cancels), shows the
+// save dialog and writes the grid, the statuses and the protection flags of slot 0 where the GM
 // chose and to the proposed path in the application directory, both in one
 // transaction, saying where they went. True when both were written; a failed
 // write is reported to the GM, naming the file, and changes neither.

@@ -14,6 +14,7 @@
 #include "app/main_window.h"
 #include "app/main_window_controls.h"
 #include "app/session.h"
+#include "league/path_text.h"
 #include "sample_league.h"
 #include "support/fake_ui.h"
 #include "support/temp_dir.h"
@@ -78,8 +79,8 @@ class FakeFolders : public app::Folders {
 
  private:
   static bool Within(const fs::path& p, const fs::path& root) {
-    const std::string s = p.string(), r = root.string();
-    return s == r || s.rfind(r + "/", 0) == 0;
+    const fs::path inside = p.lexically_relative(root);
+    return !inside.empty() && *inside.begin() != "..";
   }
   bool HasContents(const fs::path& folder) const { return Below(folder).size() > 1; }
   void MoveTree(const fs::path& from, const fs::path& to) {
@@ -96,10 +97,23 @@ class FakeFolders : public app::Folders {
   }
 };
 
+// The same cases on each system, in its own paths and variables.
+#ifdef _WIN32
+const fs::path kExe = "C:\\Program Files\\Rink Desk";
+const Environment kEnv{"", "", "C:\\Users\\gm\\AppData\\Local"};
+const fs::path kUser = "C:\\Users\\gm\\AppData\\Local\\Rink Desk";
+const std::string kPointer = "C:\\Users\\gm\\AppData\\Local\\Rink Desk\\Sample\r\n";
+const char* const kUserVariable = "LOCALAPPDATA";
+const fs::path kStaging = "C:\\Users\\gm\\AppData\\Local\\.Rink Desk-7";
+#else
 const fs::path kExe = "/opt/rinkdesk/bin";
-const fs::path kMark = "../share/metainfo/io.github.rinkdesk.RinkDesk.metainfo.xml";
 const Environment kEnv{"", "/home/gm", ""};
 const fs::path kUser = "/home/gm/.local/share/rinkdesk";
+const std::string kPointer = "/home/gm/.local/share/rinkdesk/Sample\r\n";
+const char* const kUserVariable = "HOME";
+const fs::path kStaging = "/home/gm/.local/share/.rinkdesk-7";
+#endif
+const fs::path kMark = "../share/metainfo/io.github.rinkdesk.RinkDesk.metainfo.xml";
 
 class AppDirectoryTest : public ::testing::Test {
  protected:
@@ -171,7 +185,7 @@ TEST_F(AppDirectoryTest, InstalledOrUnwritableProgramUsesTheUserFolder) {
     ASSERT_TRUE(dir.Ok()) << dir.Message();
     EXPECT_EQ(dir->Folder, kUser);
     EXPECT_TRUE(dir->Created);
-    EXPECT_EQ(samples, std::vector<fs::path>{kUser.parent_path() / ".rinkdesk-7" / "Sample"});
+    EXPECT_EQ(samples, std::vector<fs::path>{kStaging / "Sample"});
     EXPECT_TRUE(folders.Exists(kUser / "Sample.lge"));
   }
 }
@@ -181,7 +195,7 @@ TEST_F(AppDirectoryTest, FirstStartPointsAtTheSampleWhereItEndsUp) {
   const auto dir = Prepare();
   ASSERT_TRUE(dir.Ok()) << dir.Message();
   const std::string pointer = folders.files.at(kUser / "orb.def");
-  EXPECT_EQ(pointer, "/home/gm/.local/share/rinkdesk/Sample\r\n");
+  EXPECT_EQ(pointer, kPointer);
   // The start-up reads that line back as the league to load.
   EXPECT_EQ(app::PointerFileValue(pointer), (kUser / "Sample").string());
   // Nothing but the user folder was made beside it.
@@ -226,7 +240,7 @@ TEST_F(AppDirectoryTest, AFailedFirstStartLeavesNothingAndTheNextOneTriesAgain) 
       EXPECT_EQ(dir.Message(), "Sample.ros: disk full");
     }
     EXPECT_FALSE(folders.Exists(kUser));
-    EXPECT_FALSE(folders.Exists(kUser.parent_path() / ".rinkdesk-7"));
+    EXPECT_FALSE(folders.Exists(kStaging));
 
     folders.failing.clear();
     writerFailure.clear();
@@ -240,7 +254,7 @@ TEST_F(AppDirectoryTest, AFailedFirstStartLeavesNothingAndTheNextOneTriesAgain) 
 }
 
 TEST_F(AppDirectoryTest, LeftoversOfAnInterruptedFirstStartAreCleared) {
-  const fs::path staging = kUser.parent_path() / ".rinkdesk-7";
+  const fs::path staging = kStaging;
   folders.folders.insert(staging);
   folders.files[staging / "Sample.lg"] = "half";
   const auto dir = Prepare();
@@ -259,13 +273,13 @@ TEST_F(AppDirectoryTest, AnotherStartThatMakesTheFolderFirstWins) {
   EXPECT_EQ(dir->Folder, kUser);
   EXPECT_FALSE(dir->Created);
   EXPECT_EQ(folders.Below(kUser), (std::set<fs::path>{kUser, kUser / "Other.lge"}));
-  EXPECT_FALSE(folders.Exists(kUser.parent_path() / ".rinkdesk-7"));
+  EXPECT_FALSE(folders.Exists(kStaging));
 }
 
 TEST_F(AppDirectoryTest, NoHomeIsAnErrorRatherThanAGuess) {
   const auto dir = Prepare({kExe, kMark}, {"", "", ""});
   ASSERT_FALSE(dir.Ok());
-  EXPECT_NE(dir.Message().find("HOME"), std::string::npos);
+  EXPECT_NE(dir.Message().find(kUserVariable), std::string::npos);
   EXPECT_TRUE(folders.folders.empty());
   EXPECT_TRUE(folders.files.empty());
 }
@@ -279,14 +293,17 @@ TEST(AppDirectoryOnDiskTest, FirstStartOfAnInstalledProgramOpensTheSampleLeague)
   fs::create_directories(exe);
   fs::create_directories((exe / mark).parent_path());
   std::ofstream(exe / mark) << "<component/>";
-  const Environment env{(root.Path() / "data").string(), (root.Path() / "home").string(), ""};
+  // XDG_DATA_HOME on Linux, LOCALAPPDATA on Windows: each system reads its own.
+  const std::string data = league::PathText(root.Path() / "data");
+  const Environment env{data, league::PathText(root.Path() / "home"), data};
   auto writeSample = [](const fs::path& base) { return sample::WriteSampleLeague(base, {6, 1}); };
 
   const auto dir = app::PrepareAppDirectory({exe, mark}, env, app::RealFolders(), writeSample, "1");
   ASSERT_TRUE(dir.Ok()) << dir.Message();
-  EXPECT_EQ(dir->Folder, root.Path() / "data" / "rinkdesk");
+  EXPECT_EQ(dir->Folder.parent_path(), root.Path() / "data");
   EXPECT_TRUE(dir->Created);
-  EXPECT_FALSE(fs::exists(root.Path() / "data" / ".rinkdesk-1"));
+  EXPECT_FALSE(fs::exists(root.Path() / "data" /
+                          league::TextPath("." + league::PathText(dir->Folder.filename()) + "-1")));
   EXPECT_TRUE(fs::is_empty(exe));
 
   app::Session session(dir->Folder);

@@ -14,6 +14,7 @@
 #include "app/session.h"
 #include "app/working_copies.h"
 #include "league/codecs.h"
+#include "league/path_text.h"
 #include "league/text.h"
 #include "sample_league.h"
 #include "support/failing_fs.h"
@@ -56,12 +57,15 @@ std::string StoredLeagueName(const fs::path& lge) {
 void WriteLeague(const fs::path& base, int teams = 6, std::uint32_t seed = 2002) {
   fs::create_directories(base.parent_path());
   // The generator will not write a league called "default": write it aside and rename it.
-  const fs::path aside = base.parent_path() / ("aside-" + base.filename().string());
+  // Names as UTF-8 throughout, which Windows' narrow names are not.
+  const std::string asideName = "aside-" + league::PathText(base.filename());
+  const fs::path aside = base.parent_path() / league::TextPath(asideName);
   ASSERT_TRUE(sample::WriteSampleLeague(aside, {teams, seed}).Ok()) << base;
   for (const auto& entry : fs::directory_iterator(base.parent_path())) {
-    const std::string name = entry.path().filename().string();
-    if (name.rfind(aside.filename().string() + ".", 0) != 0) continue;
-    fs::rename(entry.path(), base.string() + name.substr(aside.filename().string().size()));
+    const std::string name = league::PathText(entry.path().filename());
+    if (name.rfind(asideName + ".", 0) != 0) continue;
+    fs::rename(entry.path(),
+               league::TextPath(league::PathText(base) + name.substr(asideName.size())));
   }
 }
 
@@ -626,13 +630,13 @@ TEST_F(MainLoadedTest, LoadCutsFourCharactersOfTheChosenName) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.base);
-    const fs::path base = dir.Path() / "odd" / c.base;
+    const fs::path base = dir.Path() / "odd" / league::TextPath(c.base);
     WriteLeague(base, 4, 7);
     toolkit.messages.clear();
-    toolkit.openFiles = {(dir.Path() / "odd" / c.chosen).string()};
+    toolkit.openFiles = {league::PathText(dir.Path() / "odd") + "/" + c.chosen};
     form.GetMenu(ctl::kMenuLoad).Click();
     EXPECT_TRUE(toolkit.messages.empty()) << toolkit.Texts().front();
-    EXPECT_EQ(session.LeagueBase, base.string());
+    EXPECT_EQ(league::TextPath(session.LeagueBase), base);
     EXPECT_EQ(session.LeagueTitle, c.base);
     EXPECT_EQ(session.League.TeamCount, 4);
   }

@@ -97,9 +97,10 @@ class RecentMenuTest : public ::testing::Test {
 TEST_F(RecentMenuTest, StartUpTakesTheFirstLineWhateverFollowsIt) {
   Write("Alpha");
   Write("Beta");
-  std::ofstream(dir.Path() / "orb.def", std::ios::binary)
-      << Base("Alpha").string() << "\r\n"
-      << Base("Beta").string() << "\r\n/gone/Gamma\r\n";
+  const std::string gone = (dir.Path() / "gone" / "Gamma").string();
+  std::ofstream(dir.Path() / "orb.def", std::ios::binary) << Base("Alpha").string() << "\r\n"
+                                                          << Base("Beta").string() << "\r\n"
+                                                          << gone << "\r\n";
   StartUp();
   EXPECT_TRUE(toolkit.messages.empty());
   EXPECT_EQ(session.LeagueBase, Base("Alpha").string());
@@ -109,7 +110,7 @@ TEST_F(RecentMenuTest, StartUpTakesTheFirstLineWhateverFollowsIt) {
   // A league that is gone is greyed and its path is in the tooltip.
   EXPECT_TRUE(Recent(0).enabled);
   EXPECT_FALSE(Recent(2).enabled);
-  EXPECT_NE(Recent(2).toolTip.find("/gone/Gamma"), std::string::npos);
+  EXPECT_NE(Recent(2).toolTip.find(gone), std::string::npos);
   EXPECT_EQ(Recent(1).toolTip, Base("Beta").string());
 }
 

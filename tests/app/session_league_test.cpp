@@ -1,7 +1,9 @@
 // Loading and saving a league through the working copies.
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <chrono>
 #include <new>
@@ -237,6 +239,7 @@ TEST(SessionTest, SaveRewritesOnlyTheFilesThatChanged) {
   app::Session session(scratch.App());
   ASSERT_TRUE(session.LoadLg(base).Ok());
   // Every league file dated in the past: a file rewritten gets the present.
+  // Compared by the hour, since Windows keeps times to 100 ns only.
   const auto past = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
   const auto age = [&] {
     for (const auto& entry : fs::directory_iterator(scratch.Leagues())) {
@@ -246,7 +249,7 @@ TEST(SessionTest, SaveRewritesOnlyTheFilesThatChanged) {
   const auto rewritten = [&] {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(scratch.Leagues())) {
-      if (fs::last_write_time(entry.path()) != past) {
+      if (fs::last_write_time(entry.path()) > past + std::chrono::hours(1)) {
         names.push_back(entry.path().filename().string());
       }
     }
@@ -393,7 +396,11 @@ TEST(SessionTest, PointerFileIsWrittenOnlyWhenItNamesAnotherLeague) {
   const fs::path pointer = scratch.App() / "orb.def";
   fs::create_hard_link(pointer, scratch.Root() / "pointer.link");
   ASSERT_TRUE(session.LoadLg(first).Ok());
-  EXPECT_EQ(fs::hard_link_count(pointer), 2u) << "rewritten although it named the league";
+  // Asked of the program's own file system: the C++ library of mingw-w64
+  // counts no links on Windows.
+  const auto info = league::RealFileSystem().Inspect(pointer);
+  ASSERT_TRUE(info.Ok()) << info.Message();
+  EXPECT_EQ(info->HardLinks, 2u) << "rewritten although it named the league";
   ASSERT_TRUE(session.LoadLg(second).Ok());
   EXPECT_EQ(test::ReadFile(pointer), test::TextBytes(second + "\r\n"));
 }
@@ -492,18 +499,24 @@ TEST(SessionTest, ALeagueFileThatIsNotAPlainFileIsRefused) {
     const char* reason;
     void (*make)(const fs::path&);
   } cases[] = {
+#ifndef _WIN32  // Windows has no named pipes or devices in a folder
       {"a named pipe", ".ros", "it is not a regular file",
        [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
       {"a link to an endless device", ".drs", "it is not a regular file",
        [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }},
       {"the league record as an endless device", ".lge", "it is not a regular file",
        [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }},
+#endif
       {"a folder", ".drs", "it is a folder",
        [](const fs::path& path) { fs::create_directory(path); }},
       {"a sparse file larger than any league", ".tms", "it is larger than 64 MiB",
        [](const fs::path& path) {
          test::WriteFile(path, {});
-         fs::resize_file(path, std::uintmax_t{1} << 40);
+         // Where the file system refuses a sparse terabyte (Wine's), the
+         // smallest size that is too large.
+         std::error_code refused;
+         fs::resize_file(path, std::uintmax_t{1} << 40, refused);
+         if (refused) fs::resize_file(path, league::kLargestFile + 1);
        }},
   };
   for (const auto& c : cases) {

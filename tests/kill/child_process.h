@@ -21,6 +21,15 @@ int WaitForExit(Child child);
 // false when it had already ended by itself.
 bool KillAndWait(Child child);
 
+// The two-program test stops a helper in the middle of its save, runs another
+// helper, then resumes or kills the first. StopHere, in the helper, stops it
+// until then (SIGSTOP on Linux; on Windows it waits on an event the test sets);
+// WaitUntilStopped, in the test, waits for that stop and is false when the
+// child ended instead; Resume lets it go on.
+void StopHere();
+bool WaitUntilStopped(Child child);
+void Resume(Child child);
+
 // A folder for the league whose writes cost least (memory-backed where the
 // system has one), named `name`; else `fallback`.
 std::filesystem::path FastFolder(const std::filesystem::path& fallback, const std::string& name);
@@ -28,5 +37,11 @@ std::filesystem::path FastFolder(const std::filesystem::path& fallback, const st
 // Kills a run must reach in its time limit: process starts cost far more
 // under Wine than on Linux.
 extern const int kKills;
+// The longest first wait before a kill, in milliseconds: long enough for some
+// saves to complete between kills (Wine's take far longer).
+extern const int kFirstLongestWait;
+// At most this many stop points of the two-program test, spread over the
+// save's calls (0: every call); each costs four process starts.
+extern const int kStopPoints;
 
 }  // namespace killtest

@@ -13,6 +13,8 @@ namespace killtest {
 namespace fs = std::filesystem;
 
 const int kKills = 200;
+const int kFirstLongestWait = 60;
+const int kStopPoints = 0;
 
 Child Start(const std::vector<std::string>& arguments, const fs::path& output) {
   posix_spawn_file_actions_t actions;
@@ -41,6 +43,16 @@ bool KillAndWait(Child child) {
   waitpid(static_cast<pid_t>(child.Id), &status, 0);
   return WIFSIGNALED(status);
 }
+
+void StopHere() { ::raise(SIGSTOP); }
+
+bool WaitUntilStopped(Child child) {
+  int status = 0;
+  waitpid(static_cast<pid_t>(child.Id), &status, WUNTRACED);
+  return WIFSTOPPED(status);
+}
+
+void Resume(Child child) { kill(static_cast<pid_t>(child.Id), SIGCONT); }
 
 // A kill loses nothing the system already took, so syncs do not matter here;
 // memory-backed files make cycles short enough for kills to land anywhere.

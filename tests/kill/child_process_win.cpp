@@ -8,6 +8,8 @@ namespace fs = std::filesystem;
 
 // Wine starts a process in tens of milliseconds where Linux takes one.
 const int kKills = 30;
+const int kFirstLongestWait = 1000;
+const int kStopPoints = 12;
 
 namespace {
 
@@ -35,7 +37,39 @@ std::wstring Quoted(const std::wstring& argument) {
   return out + L"\"";
 }
 
+// The events of StopHere, named by the stopped process's id so that the test
+// and the helper find the same ones whichever makes them first.
+HANDLE StopEvent(const char* which, DWORD process) {
+  const std::wstring name =
+      L"Local\\rinkdesk-kill-" + Wide(which) + L"-" + std::to_wstring(process);
+  return ::CreateEventW(nullptr, TRUE, FALSE, name.c_str());
+}
+
 }  // namespace
+
+void StopHere() {
+  const HANDLE stopped = StopEvent("stopped", ::GetCurrentProcessId());
+  const HANDLE resume = StopEvent("resume", ::GetCurrentProcessId());
+  ::SetEvent(stopped);
+  ::WaitForSingleObject(resume, INFINITE);
+  ::CloseHandle(stopped);
+  ::CloseHandle(resume);
+}
+
+bool WaitUntilStopped(Child child) {
+  const HANDLE process = reinterpret_cast<HANDLE>(child.Id);
+  const HANDLE stopped = StopEvent("stopped", ::GetProcessId(process));
+  const HANDLE either[] = {stopped, process};
+  const DWORD woke = ::WaitForMultipleObjects(2, either, FALSE, INFINITE);
+  ::CloseHandle(stopped);
+  return woke == WAIT_OBJECT_0;
+}
+
+void Resume(Child child) {
+  const HANDLE resume = StopEvent("resume", ::GetProcessId(reinterpret_cast<HANDLE>(child.Id)));
+  ::SetEvent(resume);
+  ::CloseHandle(resume);
+}
 
 Child Start(const std::vector<std::string>& arguments, const fs::path& output) {
   SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};

@@ -28,11 +28,9 @@
 // rinkdesk-kill-helper two count|save|load|check FOLDER [N]: the two-program
 // test. Two application folders ("app", "app2") and one league. `count` gives
 // the number of file calls of a save; `save N` saves a release from "app" and
-// stops itself (SIGSTOP) just before call N; `load` loads from "app2", waiting
+// stops itself (killtest::StopHere) just before call N; `load` loads from "app2", waiting
 // briefly for the other program, and prints "loaded <open elsewhere>" or
 // "busy"; `check` loads from "app2" and checks the league as the save mode does.
-
-#include <signal.h>
 
 #include <algorithm>
 #include <chrono>
@@ -47,6 +45,7 @@
 #include <vector>
 
 #include "app/session.h"
+#include "kill/child_process.h"
 #include "league/codecs.h"
 #include "league/text.h"
 #include "league/transaction.h"
@@ -333,7 +332,7 @@ void Two(const std::string& what, const Places& at, int n) {
     std::cout << files.Calls() << "\n";
   } else if (what == "save") {
     test::FailingFileSystem files;
-    ReleaseAndSave(at, files, [&files, n] { files.RunBefore(n, [] { ::raise(SIGSTOP); }); });
+    ReleaseAndSave(at, files, [&files, n] { files.RunBefore(n, [] { killtest::StopHere(); }); });
   } else if (what == "load") {
     app::Session session(at.OtherApp());
     session.LockWait = std::chrono::milliseconds(100);

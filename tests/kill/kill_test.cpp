@@ -1,12 +1,9 @@
 // The kill test: the helper runs load-change-save cycles of the real session
-// code and is killed with SIGKILL at random moments; after each kill a fresh
-// process recovers as the next start would and checks that the league (and the
-// working copies) are wholly old or wholly new with nothing lost.
+// code and is killed without warning (SIGKILL, TerminateProcess) at random moments; after each kill
+// a fresh process recovers as the next start would and checks that the league (and the working
+// copies) are wholly old or wholly new with nothing lost.
 
 #include <gtest/gtest.h>
-// The two-program test stops and resumes a real process: POSIX only for now.
-#include <signal.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <cstdio>
@@ -38,6 +35,8 @@ int RunToEnd(const std::vector<std::string>& arguments, const fs::path& output,
   if (!child.Started()) return -1;
   const int code = killtest::WaitForExit(child);
   printed = Text(output);
+  // Windows ends printed lines with CR LF.
+  std::erase(printed, '\r');
   return code;
 }
 
@@ -61,7 +60,7 @@ TEST_P(KillTest, EveryKillLeavesTheFilesWhollyOldOrNewWithNothingLost) {
   // From at once to several cycles in, so kills land in loads, changes and
   // saves. A slow build (the sanitizers) gets longer waits when the saves stop
   // getting through.
-  int longest = 60, stalled = 0;
+  int longest = killtest::kFirstLongestWait, stalled = 0;
   const auto start = Clock::now();
   int kills = 0, lastGeneration = 0;
   while (kills < kKills && Clock::now() - start < kTimeLimit) {
@@ -116,17 +115,17 @@ TEST(TwoProgramsTest, ALoadNeverBreaksAnotherProgramsSave) {
   ASSERT_GT(calls, 20);
 
   int busy = 0;
+  const int stride =
+      killtest::kStopPoints == 0 ? 1 : (calls + killtest::kStopPoints - 1) / killtest::kStopPoints;
   for (const bool resume : {true, false}) {
-    for (int n = 1; n <= calls; ++n) {
+    for (int n = 1; n <= calls; n += stride) {
       SCOPED_TRACE("stopped before call " + std::to_string(n) + (resume ? "" : ", then killed"));
       fresh();
       const fs::path saverOutput = dir.Path() / "saver";
-      const auto saver = static_cast<pid_t>(
-          killtest::Start({KILL_HELPER, "two", "save", folder, std::to_string(n)}, saverOutput).Id);
-      ASSERT_GT(saver, 0);
-      int status = 0;
-      waitpid(saver, &status, WUNTRACED);
-      ASSERT_TRUE(WIFSTOPPED(status)) << Text(saverOutput);
+      const killtest::Child saver =
+          killtest::Start({KILL_HELPER, "two", "save", folder, std::to_string(n)}, saverOutput);
+      ASSERT_TRUE(saver.Started());
+      ASSERT_TRUE(killtest::WaitUntilStopped(saver)) << Text(saverOutput);
 
       ASSERT_EQ(RunToEnd({KILL_HELPER, "two", "load", folder}, output, printed), 0) << printed;
       if (printed == "busy\n") {
@@ -135,10 +134,11 @@ TEST(TwoProgramsTest, ALoadNeverBreaksAnotherProgramsSave) {
         EXPECT_EQ(printed, "loaded 1\n") << "the other program's league was open";
       }
 
-      kill(saver, resume ? SIGCONT : SIGKILL);
-      waitpid(saver, &status, 0);
       if (resume) {
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Text(saverOutput);
+        killtest::Resume(saver);
+        ASSERT_EQ(killtest::WaitForExit(saver), 0) << Text(saverOutput);
+      } else {
+        ASSERT_TRUE(killtest::KillAndWait(saver));
       }
       ASSERT_EQ(RunToEnd({KILL_HELPER, "two", "check", folder}, output, printed), 0) << printed;
       if (resume) {

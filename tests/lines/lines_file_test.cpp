@@ -6,8 +6,11 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "app/session_fixture.h"
 #include "league/codecs.h"
 #include "league/file_system.h"
+#include "league/path_text.h"
+#include "league/text.h"
 #include "lines/line_grid.h"
 #include "lines/lines_fixture.h"
 #include "support/failing_fs.h"
@@ -184,13 +187,106 @@ TEST_F(LinesFileTest, AHostileTeamNameStaysInTheApplicationFolder) {
     EXPECT_EQ(proposed.extension(), ".lns") << name;
     EXPECT_EQ(proposed.lexically_normal().parent_path(), dir.Path()) << name;
   }
-  // Saving under the proposed name writes inside the folder and nowhere else.
-  session.Teams[0].TeamName.Store("../Hawks");
-  toolkit.inputs.push_back("abc");
-  toolkit.saveFiles.push_back(lines::ProposedLinesPath(session).string());
-  ASSERT_TRUE(lines::SaveLinesSub(session, toolkit, grid));
-  EXPECT_TRUE(fs::exists(dir.Path() / "___Hawks.lns"));
-  EXPECT_FALSE(fs::exists(dir.Path().parent_path() / "Hawks.lns"));
+}
+
+// What each system cannot take in the name of the team's lines file; the
+// other mends of SafeFileStem are for names it can.
+TEST(UnusableTeamFileName, RefusesOnlyWhatTheSystemCannotTake) {
+  using lines::NameRules;
+  struct Case {
+    std::string name;
+    bool posix, windows;  // whether the system refuses it
+  };
+  const Case cases[] = {
+      {"Hawks", false, false},
+      {"St. Louis Jr.", false, false},  // ".lns" follows the trailing dot
+      {"..", false, false},
+      {".hidden", false, false},
+      {"Caf\xC3\xA9 \xE5\x8C\x97", false, false},
+      {"Hawks/Owls", true, true},
+      {std::string("Nul\0Byte", 8), true, true},
+      {"C:Hawks", false, true},
+      {"a\\b", false, true},
+      {"Who?", false, true},
+      {"<Star>", false, true},
+      {"\"Quoted\"", false, true},
+      {"Pipe|Line", false, true},
+      {"Star*", false, true},
+      {"Tab\tName", false, true},
+      {"CON", false, true},
+      {"con", false, true},
+      {"Aux", false, true},
+      {"NUL.team", false, true},
+      {"PRN ", false, true},
+      {"COM1", false, true},
+      {"lpt9", false, true},
+      {"COM0", false, true},
+      {"COM\xC2\xB9", false, true},
+      {"COM10", false, false},
+      {"CONSOLE", false, false},
+      {"Auxerre", false, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(!lines::UnusableTeamFileName(c.name, NameRules::Posix).empty(), c.posix) << c.name;
+    EXPECT_EQ(!lines::UnusableTeamFileName(c.name, NameRules::Windows).empty(), c.windows)
+        << c.name;
+  }
+  EXPECT_EQ(lines::UnusableTeamFileName("CON", NameRules::Windows),
+            "Windows keeps that name for a device");
+  EXPECT_EQ(lines::UnusableTeamFileName("Who?", NameRules::Windows),
+            "Windows allows no \"?\" in a file name");
+}
+
+// A team name the system cannot take as a file name is refused at once, before
+// the password, and nothing is written anywhere.
+TEST_F(LinesFileTest, ATeamNameTheSystemCannotTakeIsRefusedAndNothingWritten) {
+  const bool windows = lines::kSystemNameRules == lines::NameRules::Windows;
+  for (const char* name : {"../Hawks", "Hawks/Owls", "CON", "Who?"}) {
+    SCOPED_TRACE(name);
+    session.Teams[0].TeamName.Store(name);
+    toolkit = test::FakeToolkit();
+    toolkit.inputs.push_back("abc");
+    toolkit.saveFiles.push_back((dir.Path() / "mine.lns").string());
+    const std::string why = lines::UnusableTeamFileName(name, lines::kSystemNameRules);
+    if (why.empty()) {
+      // The system takes it (Linux, a device name or a Windows character):
+      // the name is mended as before and the lines are saved.
+      ASSERT_FALSE(windows);
+      EXPECT_TRUE(lines::SaveLinesSub(session, toolkit, grid));
+      EXPECT_TRUE(fs::exists(lines::ProposedLinesPath(session)));
+      continue;
+    }
+    const auto before = test::ReadFolder(dir.Path());
+    EXPECT_FALSE(lines::SaveLinesSub(session, toolkit, grid));
+    EXPECT_TRUE(toolkit.inputPrompts.empty());
+    EXPECT_TRUE(toolkit.saveDialogs.empty());
+    ASSERT_EQ(toolkit.messages.size(), 1u);
+    EXPECT_EQ(toolkit.messages[0].text, "The lines file cannot be named after the team \"" +
+                                            std::string(name) + "\": " + why +
+                                            ".\rNo lines were saved.");
+    EXPECT_EQ(toolkit.messages[0].title, "Save Lines");
+    EXPECT_EQ(toolkit.messages[0].icon, ui::Icon::Critical);
+    EXPECT_EQ(test::ReadFolder(dir.Path()), before);
+    EXPECT_FALSE(fs::exists(dir.Path().parent_path() / "Hawks.lns"));
+  }
+}
+
+// Names the system takes keep the lines file's name letter for letter.
+TEST_F(LinesFileTest, AUsableTeamNameIsTheFileNameExactly) {
+  for (const char* name : {"St. Louis",
+                           "Montr\xC3\xA9"
+                           "al",
+                           "Hawks 2"}) {
+    SCOPED_TRACE(name);
+    session.Teams[0].TeamName.Store(league::FromScreen(name));
+    toolkit = test::FakeToolkit();
+    toolkit.inputs.push_back("abc");
+    const fs::path expected = dir.Path() / league::TextPath(std::string(name) + ".lns");
+    toolkit.saveFiles.push_back(league::PathText(expected));
+    ASSERT_TRUE(lines::SaveLinesSub(session, toolkit, grid));
+    EXPECT_EQ(lines::ProposedLinesPath(session), expected);
+    EXPECT_EQ(ReadBytes(expected).size(), 226u);
+  }
 }
 
 // ---- Save Lines ----------------------------------------------------------------
@@ -639,7 +735,7 @@ TEST_F(LinesFileTest, AFailingWaiverFileUndoesTheWholeImport) {
 
   EXPECT_EQ(Import(dir.Path() / "in.lns"), lines::ImportOutcome::Refused);
   ASSERT_EQ(toolkit.messages.size(), 2u);
-  EXPECT_EQ(toolkit.messages[1].text, "Errors in File\rcannot read " +
+  EXPECT_EQ(toolkit.messages[1].text, "Errors in File\rcannot replace " +
                                           session.SwapFile("swp.wv").string() + ": it is a folder");
   EXPECT_EQ(toolkit.messages[1].title, "Invalid File");
   EXPECT_EQ(toolkit.messages[1].icon, ui::Icon::None);
