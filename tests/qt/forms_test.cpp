@@ -427,7 +427,8 @@ TEST_F(QtFormsTest, AWindowLargerThanTheScreenScrollsToTheControlWithTheFocus) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   QApplication::processEvents();  // the layout settles the scrolling area's size
   auto* scroller = form.findChild<QScrollArea*>("qt_scroller");
-  ASSERT_NE(scroller, nullptr) << "the test screen holds the whole window";
+  ASSERT_NE(scroller, nullptr);
+  if (!scroller->horizontalScrollBar()->isVisible()) GTEST_SKIP() << "the screen holds it whole";
   EXPECT_EQ(scroller->horizontalScrollBar()->value(), 0);
   EXPECT_EQ(scroller->verticalScrollBar()->value(), 0);
   EXPECT_EQ(QApplication::focusWidget(), form.findChild<QWidget*>(test::Named(lines_ctl::kList)));
@@ -443,6 +444,10 @@ TEST_F(QtFormsTest, AWindowLargerThanTheScreenScrollsToTheControlWithTheFocus) {
   EXPECT_EQ(scroller->horizontalScrollBar()->value(), 0);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);  // back to the list
   EXPECT_TRUE(shownWhole(test::Named(lines_ctl::kList)));
+  // and the units at a glance beside it, without hunting for them.
+  EXPECT_TRUE(shownWhole(test::Named(lines_ctl::kGlanceCaption)));
+  EXPECT_TRUE(shownWhole(test::Named(lines_ctl::kUnitBars, lines_ctl::kGlanceRowCount - 1)));
+  EXPECT_TRUE(shownWhole(test::Named(lines_ctl::kLegend)));
   EXPECT_GT(scroller->horizontalScrollBar()->value(), 0);
   form.findChild<QWidget*>(test::Named(lines_ctl::kAuto))->setFocus(Qt::BacktabFocusReason);
   EXPECT_TRUE(shownWhole(test::Named(lines_ctl::kAuto)));

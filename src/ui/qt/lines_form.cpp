@@ -307,6 +307,9 @@ std::unique_ptr<QtForm> BuildLinesForm(QWidget* parent) {
                               "Red place: empty\nPosition code: out of position");
   SetFont(legend, 8, false);
   legend->setWordWrap(true);
+  // In a window smaller than the editor, the list (Alt+T) brings the units at a
+  // glance into view with it.
+  f.RevealWith(list, QRect(listX, 52, glanceX + 228 - listX, 392 - 52));
 
   // The list has the focus first, so Enter on opening places nobody; Tab leads
   // from it to the places, where the arrows move on.

@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QVariant>
 #include <algorithm>
 
 #include "ui/qt/qt_controls.h"
@@ -22,6 +23,8 @@ namespace {
 
 // Room shown around a control scrolled into view: its caption beside or above it.
 constexpr QSize kFocusRoom(48, 32);
+// The property naming the area a control brings into view with it.
+constexpr char kRevealWith[] = "qt_revealWith";
 
 // Scrolls a control that takes the focus into view, unless the focus came with
 // the window's opening or activation.
@@ -44,9 +47,11 @@ class FocusFollower : public QObject {
   // The whole control with room around it where the view holds it; else the
   // part of it that has the focus (a list's current row), as Qt finds it.
   void Reveal(QWidget& widget) {
-    const QRect wanted = QRect(widget.mapTo(canvas_, QPoint(0, 0)), widget.size())
-                             .adjusted(-kFocusRoom.width(), -kFocusRoom.height(),
-                                       kFocusRoom.width(), kFocusRoom.height());
+    QRect shown(widget.mapTo(canvas_, QPoint(0, 0)), widget.size());
+    const QVariant with = widget.property(kRevealWith);
+    if (with.isValid()) shown = shown.united(with.toRect());
+    const QRect wanted = shown.adjusted(-kFocusRoom.width(), -kFocusRoom.height(),
+                                        kFocusRoom.width(), kFocusRoom.height());
     const QSize view = area_->viewport()->size();
     if (wanted.width() <= view.width() && wanted.height() <= view.height())
       area_->ensureVisible(wanted.center().x(), wanted.center().y(), wanted.width() / 2,
@@ -86,6 +91,10 @@ QtForm::QtForm(QWidget* parent, Backdrop backdrop)
 }
 
 QtForm::~QtForm() = default;
+
+void QtForm::RevealWith(QWidget* control, QRect area) {
+  control->setProperty(kRevealWith, Scaled(area));
+}
 
 void QtForm::SetShrinkable() {
   shrinkable_ = true;

@@ -34,6 +34,9 @@ class QtForm : public QDialog, public ControlForm {
   // A fixed-size window the GM may still make smaller, at any scale: its
   // content then scrolls (and follows the focus).
   void SetShrinkable();
+  // In a scrolling window, a control that takes the focus brings `area` (as
+  // drawn, around it) into view with it: a list and the figures beside it.
+  void RevealWith(QWidget* control, QRect area);
 
   // ---- building (used by each window's form builder) ----
   // A label (white, transparent over the background); its accessible name is the
