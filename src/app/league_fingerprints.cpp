@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <string_view>
 
 namespace app {
@@ -31,25 +30,18 @@ bool SameLook(const league::FileInfo& a, const league::FileInfo& b) {
 
 }  // namespace
 
-std::uint64_t HashBytes(std::span<const league::Byte> bytes) {
-  return std::hash<std::string_view>{}(
-      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-}
-
 void LeagueFingerprints::Record(const league::fs::path& path,
                                 const std::optional<league::FileInfo>& seen,
-                                std::optional<std::uint64_t> size,
-                                std::optional<std::uint64_t> hash) {
+                                std::shared_ptr<const league::Bytes> bytes) {
   Fingerprint print;
   print.Path = path;
-  print.Exists = hash.has_value();
-  print.Size = size.value_or(0);
-  print.Hash = hash.value_or(0);
+  print.Exists = bytes != nullptr;
   if (seen) print.Seen = *seen;
   // A look that disagrees with the bytes (the file came or went, or grew, in
   // between) proves nothing about them.
   print.Trusted = seen && seen->Exists == print.Exists &&
-                  (!print.Exists || (seen->Size == print.Size && Settled(*seen)));
+                  (!print.Exists || (seen->Size == bytes->size() && Settled(*seen)));
+  print.Kept = std::move(bytes);
   const auto same = [&path](const Fingerprint& f) { return f.Path == path; };
   if (auto it = std::find_if(entries_.begin(), entries_.end(), same); it != entries_.end()) {
     *it = std::move(print);
@@ -58,19 +50,10 @@ void LeagueFingerprints::Record(const league::fs::path& path,
   }
 }
 
-void LeagueFingerprints::Record(const league::fs::path& path,
-                                const std::optional<league::FileInfo>& seen,
-                                std::shared_ptr<const league::Bytes> bytes) {
-  if (!bytes) return Record(path, seen, std::nullopt, std::nullopt);
-  Record(path, seen, bytes->size(), HashBytes(*bytes));
-  const auto same = [&path](const Fingerprint& f) { return f.Path == path; };
-  std::find_if(entries_.begin(), entries_.end(), same)->Kept = std::move(bytes);
-}
-
 const league::Bytes* LeagueFingerprints::ConfirmedBytes(const league::fs::path& path) const {
   const auto same = [&path](const Fingerprint& f) { return f.Path == path; };
   const auto it = std::find_if(entries_.begin(), entries_.end(), same);
-  return it != entries_.end() && it->Confirmed && it->Exists ? it->Kept.get() : nullptr;
+  return it != entries_.end() && it->Confirmed ? it->Kept.get() : nullptr;
 }
 
 league::Result<std::vector<league::fs::path>> LeagueFingerprints::Changed(
@@ -92,13 +75,12 @@ league::Result<std::vector<league::fs::path>> LeagueFingerprints::Changed(
       changed.push_back(print.Path);
       continue;
     }
-    bool same = now->Size == print.Size;
+    bool same = now->Size == print.Kept->size();
     if (same) {
       // Read after the look: a write in between shows as a new look next time.
       auto bytes = files.ReadAll(print.Path);
       if (!bytes) return bytes.TakeError();
-      same = print.Kept ? *bytes == *print.Kept
-                        : bytes->size() == print.Size && HashBytes(*bytes) == print.Hash;
+      same = *bytes == *print.Kept;
     }
     if (same) {
       print.Seen = *now;

@@ -17,16 +17,11 @@
 
 namespace app {
 
-// A hash of the bytes, the same for the same bytes while the program runs.
-std::uint64_t HashBytes(std::span<const league::Byte> bytes);
-
 class LeagueFingerprints {
  public:
   struct Fingerprint {
     league::fs::path Path;
     bool Exists = false;
-    std::uint64_t Size = 0;
-    std::uint64_t Hash = 0;
     // The file's size, times and identity when its bytes were read or written;
     // only trusted when the file's last change is older than the clock's grain,
     // since a second write within the same tick would leave them as they are.
@@ -35,8 +30,9 @@ class LeagueFingerprints {
     // The last look that found the bytes changed, so that a changed file is
     // not read again while it stays as it is.
     std::optional<league::FileInfo> SeenChanged;
-    // The bytes themselves, when the record was made from them: a file whose
-    // look is not trusted is then compared byte for byte, and a save takes
+    // The bytes themselves (they are in memory when the file is read or
+    // written anyway): a file whose look is not trusted is compared with them
+    // byte for byte, so no hash can take a change for none, and a save takes
     // them for the file's contents instead of reading it again.
     std::shared_ptr<const league::Bytes> Kept;
     // The last check found the file holding the recorded bytes.
@@ -47,13 +43,10 @@ class LeagueFingerprints {
   bool Empty() const { return entries_.empty(); }
   const std::vector<Fingerprint>& Entries() const { return entries_; }
 
-  // `path` held bytes of this size and hash (no hash: there was no such file).
-  // `seen` is what the file system said of it just before the bytes were read
-  // or just after they were written; nothing when it could not say, and then
-  // the next check compares the bytes. Replaces an earlier record of the path.
-  void Record(const league::fs::path& path, const std::optional<league::FileInfo>& seen,
-              std::optional<std::uint64_t> size, std::optional<std::uint64_t> hash);
-  // The same from the bytes themselves, which the record keeps (null: no such file).
+  // `path` held these bytes (null: there was no such file). `seen` is what
+  // the file system said of it just before the bytes were read or just after
+  // they were written; nothing when it could not say, and then the next check
+  // compares the bytes. Replaces an earlier record of the path.
   void Record(const league::fs::path& path, const std::optional<league::FileInfo>& seen,
               std::shared_ptr<const league::Bytes> bytes);
 

@@ -103,10 +103,14 @@ league::Status RecordLoadedLeague(league::FileSystem& files, const std::filesyst
     before = RecentLeagues(AsText(**oldPointer));
 
   // The list first, and a list that cannot be written stays as it was: it is
-  // a convenience, and the load goes on. Each file is replaced whole.
+  // a convenience, and the load goes on. Each file is replaced whole; the list
+  // without syncs of its own (a power cut may at worst leave it damaged, and a
+  // damaged list reads as empty), so a switch of league costs the pointer's
+  // one durable write alone. The pointer's folder sync makes the list's
+  // rename last as well.
   const std::string listText = RecentLeaguesFile(base, before);
   if (!listRead || AsText(**oldList) != listText)
-    (void)league::WriteDurably(files, appDir, list, AsBytes(listText));
+    (void)league::WriteReplace(files, list, AsBytes(listText));
   // Loading the league the pointer already names costs no sync.
   const std::string pointerText = PointerFileText(base);
   if (*oldPointer && AsText(**oldPointer) == pointerText) return {};
