@@ -37,5 +37,9 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
   if (only.empty()) benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  return bench::RunComparisons(bench::SessionComparisons(), rounds, only) == 0 ? 0 : 1;
+  std::vector<bench::Comparison> comparisons = bench::SessionComparisons();
+#ifdef RINKDESK_HAVE_HISTORY
+  for (auto& c : bench::HistoryComparisons()) comparisons.push_back(std::move(c));
+#endif
+  return bench::RunComparisons(comparisons, rounds, only) == 0 ? 0 : 1;
 }

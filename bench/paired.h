@@ -41,5 +41,8 @@ int RunComparisons(const std::vector<Comparison>& comparisons, int rounds, const
 
 // The program's operations and their floors on a 50-team league.
 std::vector<Comparison> SessionComparisons();
+// The league history's snapshot and its cost on the window's thread (a build
+// with the history).
+std::vector<Comparison> HistoryComparisons();
 
 }  // namespace bench

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <utility>
 
+#include "history/player_season.h"
 #include "history/store.h"
 
 namespace history {
@@ -113,19 +114,19 @@ std::optional<Keeper::Latest> Keeper::LatestLoad() const {
 }
 
 std::vector<Keep> Keeper::KeepsSince(const Latest& latest, int team) const {
-  auto store = Store::Open(file_);
+  auto store = Store::OpenToRead(file_);
   if (!store) return {};
   auto keeps = (*store)->Keeps(latest.Base, latest.Now.Name, team, latest.Before.Taken);
   return keeps ? *keeps : std::vector<Keep>{};
 }
 
-std::vector<PlayerPoint> Keeper::PlayerSeason(const std::string& base,
-                                              const std::string& leagueName,
-                                              const std::string& player) const {
-  auto store = Store::Open(file_);
+std::vector<app::PlayerDay> Keeper::PlayerSeason(const std::string& base,
+                                                 const std::string& leagueName,
+                                                 const std::string& player, int team) const {
+  auto store = Store::OpenToRead(file_);
   if (!store) return {};
   auto points = (*store)->PlayerHistory(base, leagueName, player);
-  return points ? *points : std::vector<PlayerPoint>{};
+  return points ? SeasonDays(*points, team) : std::vector<app::PlayerDay>{};
 }
 
 }  // namespace history

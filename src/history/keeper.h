@@ -47,9 +47,9 @@ class Keeper : public app::LeagueHistory {
   std::optional<Latest> LatestLoad() const;
   // The keeps of the team since `since`, oldest first (empty when the history cannot be read).
   std::vector<Keep> KeepsSince(const Latest& latest, int team) const;
-  // A player's figures over the league's snapshots, for the card's chart.
-  std::vector<PlayerPoint> PlayerSeason(const std::string& base, const std::string& leagueName,
-                                        const std::string& player) const;
+  // Read on the window's thread: one indexed query of a file opened for reading.
+  std::vector<app::PlayerDay> PlayerSeason(const std::string& base, const std::string& leagueName,
+                                           const std::string& player, int team) const override;
 
   // The status line's text for an outcome: the one-liner of a new sim day, a
   // problem told once in the program's run, or nothing.

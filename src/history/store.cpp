@@ -224,6 +224,27 @@ Result<std::unique_ptr<Store>> Store::Open(const fs::path& file, std::string* se
   return error;
 }
 
+Result<std::unique_ptr<Store>> Store::OpenToRead(const fs::path& file) {
+  sqlite3* db = nullptr;
+  const auto fail = [&db, &file] {
+    Error error = Failure(db, "read " + file.string());
+    sqlite3_close(db);
+    return error;
+  };
+  if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+    return fail();
+  sqlite3_busy_timeout(db, 250);
+  {
+    Statement version(db, "PRAGMA user_version");
+    if (version.Step() != SQLITE_ROW) return fail();
+    if (version.Int32(0) != kSchemaVersion) {
+      sqlite3_close(db);
+      return Error{"league history: " + file.string() + " is of another version"};
+    }
+  }
+  return std::unique_ptr<Store>(new Store(db));
+}
+
 Result<std::int64_t> Store::LeagueId(const std::string& base, const std::string& name,
                                      bool create) {
   Statement find(db_, "SELECT id FROM league WHERE base = ?1 AND name = ?2");
@@ -434,14 +455,17 @@ Result<std::vector<PlayerPoint>> Store::PlayerHistory(const std::string& base,
   std::vector<PlayerPoint> points;
   auto league = LeagueId(base, name, false);
   if (!league) return league.TakeError();
-  const std::string sql = std::string("SELECT snapshot.taken, ") + kPlayerColumns +
-                          " FROM player_state p JOIN snapshot ON snapshot.id = p.snapshot_id "
-                          "WHERE snapshot.league_id = ?1 AND p.name = ?2 "
-                          "ORDER BY snapshot.id";
+  const std::string sql =
+      std::string("SELECT snapshot.id, snapshot.taken, snapshot.games_played, ") + kPlayerColumns +
+      " FROM player_state p JOIN snapshot ON snapshot.id = p.snapshot_id "
+      "WHERE snapshot.league_id = ?1 AND p.name = ?2 "
+      "ORDER BY snapshot.id, p.team, p.place";
   Statement list(db_, sql.c_str());
   list.Bind(1, *league).Bind(2, player);
   int step;
-  while ((step = list.Step()) == SQLITE_ROW) points.push_back({list.Int(0), ReadPlayer(list, 1)});
+  while ((step = list.Step()) == SQLITE_ROW) {
+    points.push_back({list.Int(0), list.Int(1), list.Int32(2), ReadPlayer(list, 3)});
+  }
   if (step != SQLITE_DONE) return Failure(db_, "read");
   return points;
 }

@@ -29,7 +29,9 @@ struct Keep {
 
 // One point of a player's season: a snapshot's date and his figures then.
 struct PlayerPoint {
+  std::int64_t Snapshot = 0;  // the snapshot's number, rising with time
   std::int64_t Taken = 0;
+  int LeagueGames = 0;  // the league's games played then
   PlayerState State;
 };
 
@@ -41,6 +43,9 @@ class Store {
   // then names it. A locked, read-only or full file is an error.
   static league::Result<std::unique_ptr<Store>> Open(const std::filesystem::path& file,
                                                      std::string* setAside = nullptr);
+  // Opens an existing file of this version for reading only: nothing checked,
+  // created or migrated, so that a window reads it at once; any fault is an error.
+  static league::Result<std::unique_ptr<Store>> OpenToRead(const std::filesystem::path& file);
   ~Store();
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
@@ -60,7 +65,8 @@ class Store {
   league::Result<std::vector<Keep>> Keeps(const std::string& base, const std::string& name,
                                           int team, std::int64_t since);
 
-  // The player's figures over the league's snapshots, oldest first.
+  // The player's figures over the league's snapshots, oldest first (a
+  // snapshot with namesakes gives each of them).
   league::Result<std::vector<PlayerPoint>> PlayerHistory(const std::string& base,
                                                          const std::string& name,
                                                          const std::string& player);

@@ -1,10 +1,13 @@
 #include "info/player_info.h"
 
 #include <array>
+#include <ctime>
 
 #include "info/player_info_controls.h"
 #include "league/text.h"
 #include "ratings/ratings.h"
+#include "ui/chart.h"
+#include "ui/table.h"
 
 namespace info {
 
@@ -78,9 +81,26 @@ long long ShownSalary(const league::PlayerRecord& player, int farmSalaryGames) {
   return salary;
 }
 
+std::string DayDate(std::int64_t seconds) {
+  static constexpr const char* kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  const auto time = static_cast<std::time_t>(seconds);
+  std::tm local{};
+#ifdef _WIN32
+  localtime_s(&local, &time);
+#else
+  localtime_r(&time, &local);
+#endif
+  return std::string(kMonths[local.tm_mon % 12]) + " " + std::to_string(local.tm_mday);
+}
+
 PlayerInfo::PlayerInfo(app::Session& session, ui::Form& form, ui::Toolkit& toolkit)
     : session_(session), form_(form), toolkit_(toolkit) {
   form.GetButton(ctl::kRelease).OnClick = [this] { Release(); };
+  form.GetButton(ctl::kDaysButton).OnClick = [this] {
+    showingDays_ = !showingDays_;
+    ShowSeasonView();
+  };
   form.GetButton(ctl::kClose).OnClick = [this] { form_.Close(); };
 }
 
@@ -126,6 +146,7 @@ void PlayerInfo::Load() {
     label(ctl::kSkills, k).SetCaption(skill == kNoValue ? "n/a" : number(skill));
   }
   label(ctl::kSkills, league::kSkillCount).SetCaption(number(ratings::Overall(p)));
+  ShowSeason(p);
 
   // Built afresh from the skater's captions, so a skater after a goalie looks right.
   for (int row = 0; row < kStatCount; ++row) {
@@ -175,6 +196,70 @@ void PlayerInfo::Load() {
   label(ctl::kStatValues[kHitsRow]).SetVisible(false);
   label(ctl::kSkills, 9).SetCaption("N/A");
   label(ctl::kSkills, 10).SetCaption("N/A");
+}
+
+void PlayerInfo::ShowSeason(const league::PlayerRecord& p) {
+  auto& chart = form_.GetChart(ctl::kSeasonChart);
+  auto& table = form_.GetTable(ctl::kSeasonDays);
+  chart.Clear();
+  table.Clear();
+  days_.clear();
+  showingDays_ = false;
+  if (session_.History && !p.IsEmpty()) {
+    days_ = session_.History->PlayerSeason(
+        session_.LeagueBase, league::Condense(session_.League.LeagueName.Raw()),
+        league::Condense(p.PlayerName.Raw()), session_.CurrentTeam);
+  }
+  const bool goalie = p.Position == league::kGoalie;
+  if (goalie) {
+    table.SetColumns({"Sim day", "GP", "W", "L", "T", "GA", "Shots", "SO", "OV", "CON"});
+  } else {
+    table.SetColumns({"Sim day", "GP", "G", "A", "P", "+/-", "PIM", "Shots", "Hits", "OV", "CON"});
+  }
+  std::vector<ui::ChartPoint> overall, condition;
+  for (std::size_t i = 0; i < days_.size(); ++i) {
+    const app::PlayerDay& d = days_[i];
+    overall.push_back({d.Taken, static_cast<double>(d.Overall)});
+    condition.push_back({d.Taken, static_cast<double>(d.Condition)});
+    // The first day kept holds the season up to it.
+    std::vector<std::string> cells = {(d.First ? "to " : "") + DayDate(d.Taken),
+                                      std::to_string(d.GamesPlayed)};
+    const auto add = [&cells](std::initializer_list<int> figures) {
+      for (const int f : figures) cells.push_back(std::to_string(f));
+    };
+    if (goalie) {
+      add({d.SHGoalsOrWins, d.GWGoalsOrLosses, d.GTGoalsOrTies, d.PimOrGoalsAgainst,
+           d.ShotsOrShotsAgainst, d.PPGoalsOrShutouts});
+    } else {
+      add({d.GoalsOrGoaliePim, d.Assists, d.GoalsOrGoaliePim + d.Assists, d.PlusMinusOrMinutes,
+           d.PimOrGoalsAgainst, d.ShotsOrShotsAgainst, d.Hits});
+    }
+    add({d.Overall, d.Condition});
+    // The date column sorts by time, not by the month's name.
+    std::vector<std::string> keys(cells.size());
+    keys[0] = std::to_string(d.Taken);
+    table.AddRow(cells, static_cast<int>(i), keys);
+  }
+  if (!days_.empty()) {
+    chart.AddSeries("Overall", overall);
+    chart.AddSeries("Condition", condition);
+    chart.SetValueRange(0, 100);
+  }
+  form_.GetLabel(ctl::kSeasonNote)
+      .SetCaption(days_.empty() ? "His season shows here once the league history has kept a sim "
+                                  "day of his."
+                                : "");
+  ShowSeasonView();
+}
+
+void PlayerInfo::ShowSeasonView() {
+  const bool any = !days_.empty();
+  form_.GetChart(ctl::kSeasonChart).SetVisible(any && !showingDays_);
+  form_.GetTable(ctl::kSeasonDays).SetVisible(any && showingDays_);
+  form_.GetLabel(ctl::kSeasonNote).SetVisible(!any);
+  auto& button = form_.GetButton(ctl::kDaysButton);
+  button.SetEnabled(any);
+  button.SetCaption(showingDays_ ? "C&hart" : "Sim &Days");
 }
 
 void PlayerInfo::Release() {

@@ -8,7 +8,9 @@
 // lblP, lblPIM, lblPlus, lblPP, lblSH, lblGW, lblGT, lblShots, lblShoot, and
 // Label23 beside lblHits.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/session.h"
 #include "ui/ui.h"
@@ -23,6 +25,8 @@ std::string FormatHeight(int inches);
 std::string Availability(const league::PlayerRecord& player);
 // The salary the card shows: a tenth for a farm player short of FarmSalaryGames.
 long long ShownSalary(const league::PlayerRecord& player, int farmSalaryGames);
+// "Dec 11": the local date of seconds since 1970.
+std::string DayDate(std::int64_t seconds);
 
 class PlayerInfo {
  public:
@@ -35,10 +39,15 @@ class PlayerInfo {
   league::PlayerRecord* Current();
   void SetStat(int index, const std::string& caption, const std::string& value);
   void Release();
+  // The player's season from the league's history: the chart and the table of sim days.
+  void ShowSeason(const league::PlayerRecord& player);
+  void ShowSeasonView();
 
   app::Session& session_;
   ui::Form& form_;
   ui::Toolkit& toolkit_;
+  std::vector<app::PlayerDay> days_;
+  bool showingDays_ = false;  // the table of sim days in the chart's place
 };
 
 }  // namespace info

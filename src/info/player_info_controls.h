@@ -81,12 +81,21 @@ inline constexpr std::array<std::string_view, kStatCount> kStatCaptions = {
     kGPCaption, kGCaption,  kACaption,  kPCaption,     kPIMCaption,   kPlusCaption, kPPCaption,
     kSHCaption, kGWCaption, kGTCaption, kShotsCaption, kShootCaption, kHitsCaption};
 
+// The player's season from the league's history: his overall rating and
+// condition over its sim days (the chart), or his statistics of each sim day
+// (the table, shown in the chart's place by cmdDays); lblSeason says when
+// there is nothing to show.
+inline constexpr std::string_view kSeasonChart = "chtSeason";
+inline constexpr std::string_view kSeasonDays = "tblDays";
+inline constexpr std::string_view kDaysButton = "cmdDays";
+inline constexpr std::string_view kSeasonNote = "lblSeason";
+
 inline constexpr std::string_view kRelease = "cmdRelease";
 inline constexpr std::string_view kClose = "Command1";
 
 using enum ui::ControlKind;
 inline constexpr auto kControls = [] {
-  constexpr std::size_t kFixed = 6;
+  constexpr std::size_t kFixed = 10;
   std::array<ui::ControlDecl, kFixed + 2 * kPersonal.size() + 2 * kStatValues.size()> all{{
       {kTitle, Label},
       {kExperience, Label},
@@ -94,6 +103,10 @@ inline constexpr auto kControls = [] {
       {kSkillNames, Label, kSkillLabels},
       {kRelease, Button},
       {kClose, Button},
+      {kSeasonChart, Chart},
+      {kSeasonDays, Table},
+      {kDaysButton, Button},
+      {kSeasonNote, Label},
   }};
   std::size_t next = kFixed;
   for (std::size_t i = 0; i < kPersonal.size(); ++i) {

@@ -25,6 +25,8 @@ const char* KindName(ControlKind kind) {
       return "menu item";
     case ControlKind::Table:
       return "table";
+    case ControlKind::Chart:
+      return "chart";
   }
   return "control";
 }

@@ -13,7 +13,7 @@
 
 namespace ui {
 
-enum class ControlKind { Label, List, Text, Button, Check, Option, Menu, Table };
+enum class ControlKind { Label, List, Text, Button, Check, Option, Menu, Table, Chart };
 
 struct ControlDecl {
   std::string_view Name;

@@ -16,6 +16,7 @@ namespace ui {
 using Handler = std::function<void()>;
 
 class Table;  // ui/table.h
+class Chart;  // ui/chart.h
 
 enum class Icon { None, Information, Question, Critical };
 enum class Buttons { Ok, YesNo, YesNoCancel };
@@ -161,6 +162,7 @@ class Form {
   virtual Toggle& GetOption(std::string_view name, int index = -1) = 0;
   virtual MenuItem& GetMenu(std::string_view name) = 0;
   virtual Table& GetTable(std::string_view name, int index = -1) = 0;
+  virtual Chart& GetChart(std::string_view name, int index = -1) = 0;
   // The title's mark of unsaved changes, as the desktop shows it; a window
   // without one ignores it.
   virtual void SetModified(bool modified) { (void)modified; }

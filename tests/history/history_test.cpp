@@ -14,6 +14,7 @@
 #include <tuple>
 
 #include "history/digest.h"
+#include "history/player_season.h"
 #include "history/recorder.h"
 #include "history/snapshot.h"
 #include "history/store.h"
@@ -210,6 +211,96 @@ TEST(HistoryStore, ASnapshotOnlyForANewSimDayAndLeaguesNeverMix) {
   EXPECT_EQ((*points)[0].Taken, 100);
   EXPECT_EQ((*points)[1].State, *TakeSnapshot(*read, one.string(), 0).Find(player))
       << "a player's figures come back as they went in";
+}
+
+// A player's season from his points: one a snapshot (his own team's where a
+// namesake shares it), from the snapshot after the league's games last went
+// down, each day's statistics less the day before's.
+TEST(HistorySeason, TheSimDaysOfTheCurrentSeason) {
+  const auto point = [](std::int64_t snapshot, int leagueGames, int team, int overall,
+                        int condition, int games, int goals, int plusMinus) {
+    PlayerPoint p;
+    p.Snapshot = snapshot;
+    p.Taken = 1000 * snapshot;
+    p.LeagueGames = leagueGames;
+    p.State.Team = team;
+    p.State.Overall = overall;
+    p.State.Condition = condition;
+    p.State.GamesPlayed = games;
+    p.State.Goals = goals;
+    p.State.PlusMinus = plusMinus;
+    return p;
+  };
+  const std::vector<PlayerPoint> points = {
+      point(1, 300, 4, 70, 90, 60, 20, 5),  // last season
+      point(2, 10, 4, 71, 100, 2, 1, 1),    // a new season: the count began again
+      point(3, 14, 4, 73, 0, 4, 2, -1),     // condition 0 reads 100
+      point(3, 14, 9, 40, 50, 4, 0, 0),     // a namesake on team 9
+      point(4, 18, 9, 41, 55, 6, 0, 0),     // only the namesake that day: he was traded
+      point(5, 22, 4, 72, 80, 8, 5, 3),
+  };
+  const auto days = SeasonDays(points, 4);
+  ASSERT_EQ(days.size(), 4u);
+  EXPECT_TRUE(days[0].First);
+  EXPECT_EQ(days[0].Taken, 2000);
+  EXPECT_EQ(std::tie(days[0].Overall, days[0].Condition, days[0].GamesPlayed,
+                     days[0].GoalsOrGoaliePim, days[0].PlusMinusOrMinutes),
+            std::make_tuple(71, 100, 2, 1, 1))
+      << "the first day holds the season to it";
+  EXPECT_FALSE(days[1].First);
+  EXPECT_EQ(std::tie(days[1].Overall, days[1].Condition, days[1].GamesPlayed,
+                     days[1].GoalsOrGoaliePim, days[1].PlusMinusOrMinutes),
+            std::make_tuple(73, 100, 2, 1, -2));
+  EXPECT_EQ(days[2].Overall, 41);
+  EXPECT_EQ(std::tie(days[3].Taken, days[3].Overall, days[3].GamesPlayed, days[3].GoalsOrGoaliePim,
+                     days[3].PlusMinusOrMinutes),
+            std::make_tuple(std::int64_t{5000}, 72, 2, 5, 3));
+  EXPECT_TRUE(SeasonDays({}, 4).empty());
+}
+
+// Through the file: the sample league on three sim days, read back for the
+// card of a player the generator changed.
+TEST(HistorySeason, APlayersSeasonComesBackFromTheFile) {
+  Folder f;
+  const fs::path base = f.League("lg");
+  auto& files = league::RealFileSystem();
+  ASSERT_TRUE(RecordLoad(files, f.History(), base.string(), 0, 100).Stored);
+  ASSERT_TRUE(sample::WriteSampleLeague(base, {8, 2002, 1}).Ok());
+  ASSERT_TRUE(RecordLoad(files, f.History(), base.string(), 0, 200).Stored);
+  sample::AdvanceRecord record;
+  ASSERT_TRUE(sample::WriteSampleLeague(base, {8, 2002, 3}, &record).Ok());
+  ASSERT_TRUE(RecordLoad(files, f.History(), base.string(), 0, 300).Stored);
+
+  auto read = league::ReadLeague(files, base.string());
+  const Snapshot now = TakeSnapshot(*read, base.string(), 300);
+  const PlayerState* player = nullptr;
+  const sample::PlayerChange* change = nullptr;
+  for (const auto& c : record.Players) {
+    if (c.What == Oracle::Condition && (player = now.Find(c.Player))) {
+      change = &c;
+      break;
+    }
+  }
+  ASSERT_NE(player, nullptr);
+  auto store = Store::OpenToRead(f.History());
+  ASSERT_TRUE(store.Ok()) << store.Message();
+  auto points = (*store)->PlayerHistory(base.string(), now.Name, player->Name);
+  ASSERT_TRUE(points.Ok());
+  const auto days = SeasonDays(*points, player->Team);
+  ASSERT_EQ(days.size(), 3u);
+  EXPECT_EQ(days[2].Taken, 300);
+  EXPECT_EQ(days[2].Overall, player->Overall);
+  EXPECT_EQ(days[2].Condition, player->Condition == 0 ? 100 : player->Condition);
+  const auto shown = [](int condition) { return condition == 0 ? 100 : condition; };
+  EXPECT_EQ(days[0].Condition, shown(change->Before)) << "as the generator changed it";
+  EXPECT_EQ(days[2].Condition, shown(change->After));
+  int games = 0;
+  for (const auto& d : days) games += d.GamesPlayed;
+  EXPECT_EQ(games, player->GamesPlayed) << "the days add up to his season";
+
+  // A file that is not there, or of another version, reads as an error, never a new file.
+  EXPECT_FALSE(Store::OpenToRead(f.dir.Path() / "none.sqlite").Ok());
+  EXPECT_FALSE(fs::exists(f.dir.Path() / "none.sqlite"));
 }
 
 TEST(HistoryStore, KeepsAreStoredWithTheirDate) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <map>
 
 #include "info/player_info_controls.h"
@@ -303,6 +304,138 @@ TEST_F(PlayerInfoTest, TheCloseButtonClosesWithoutAQuestion) {
   form.GetButton(ctl::kClose).Click();
   EXPECT_TRUE(form.closed);
   EXPECT_TRUE(toolkit.messages.empty());
+}
+
+// ---- his season, from the league's history ---------------------------------------
+
+// A history that knows three sim days of one player, and records what it was asked.
+struct SeasonHistory : app::LeagueHistory {
+  void Record(const std::string&, int, std::function<void(const std::string&)>) override {}
+  void Kept(const std::string&, const std::string&, int, const std::string&) override {}
+  std::vector<app::PlayerDay> PlayerSeason(const std::string& base, const std::string& league,
+                                           const std::string& player, int team) const override {
+    asked.push_back(base + "|" + league + "|" + player + "|" + std::to_string(team));
+    return player == "Jo Smith" || player == "Net Minder" ? days : std::vector<app::PlayerDay>{};
+  }
+  std::vector<app::PlayerDay> days;
+  mutable std::vector<std::string> asked;
+};
+
+app::PlayerDay Day(std::int64_t taken, bool first, int overall, int condition, int games,
+                   int goalsOrPim, int assists, int plusOrMinutes, int pimOrAgainst,
+                   int shotsOrAgainst, int shutouts, int wins, int losses, int ties, int hits) {
+  app::PlayerDay d;
+  d.Taken = taken, d.First = first, d.Overall = overall, d.Condition = condition;
+  d.GamesPlayed = games, d.GoalsOrGoaliePim = goalsOrPim, d.Assists = assists;
+  d.PlusMinusOrMinutes = plusOrMinutes, d.PimOrGoalsAgainst = pimOrAgainst;
+  d.ShotsOrShotsAgainst = shotsOrAgainst, d.PPGoalsOrShutouts = shutouts;
+  d.SHGoalsOrWins = wins, d.GWGoalsOrLosses = losses, d.GTGoalsOrTies = ties, d.Hits = hits;
+  return d;
+}
+
+class PlayerSeasonTest : public PlayerInfoTest {
+ protected:
+  PlayerSeasonTest() {
+    session.History = &history;
+    session.LeagueBase = "/leagues/frost";
+    session.League.LeagueName.Store("Frost League");
+    // Noon of three days in December, local time, so the dates do not hang on the zone.
+    history.days = {Day(Noon(11), true, 61, 100, 20, 5, 7, 3, 10, 44, 0, 0, 1, 0, 30),
+                    Day(Noon(12), false, 62, 92, 2, 1, 0, -1, 2, 5, 1, 1, 0, 1, 4),
+                    Day(Noon(14), false, 64, 85, 1, 0, 2, 2, 0, 3, 0, 0, 0, 0, 2)};
+  }
+  static std::int64_t Noon(int december) {
+    std::tm t{};
+    t.tm_year = 2026 - 1900, t.tm_mon = 11, t.tm_mday = december, t.tm_hour = 12;
+    t.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&t));
+  }
+  test::FakeChart& Chart() { return form.GetChart(ctl::kSeasonChart); }
+  test::FakeTable& Days() { return form.GetTable(ctl::kSeasonDays); }
+  test::FakeButton& DaysButton() { return form.GetButton(ctl::kDaysButton); }
+  SeasonHistory history;
+};
+
+TEST_F(PlayerSeasonTest, TheChartShowsHisOverallAndConditionOverTheSeason) {
+  Player() = Skater();
+  Open();
+  EXPECT_EQ(history.asked, std::vector<std::string>{"/leagues/frost|Frost League|Jo Smith|2"});
+  ASSERT_EQ(Chart().series.size(), 2u);
+  const auto* overall = Chart().Find("Overall");
+  const auto* condition = Chart().Find("Condition");
+  ASSERT_TRUE(overall && condition);
+  EXPECT_EQ(overall->points,
+            (std::vector<ui::ChartPoint>{{Noon(11), 61}, {Noon(12), 62}, {Noon(14), 64}}));
+  EXPECT_EQ(condition->points,
+            (std::vector<ui::ChartPoint>{{Noon(11), 100}, {Noon(12), 92}, {Noon(14), 85}}));
+  EXPECT_EQ(std::make_pair(Chart().low, Chart().high), std::make_pair(0.0, 100.0));
+  EXPECT_TRUE(Chart().visible);
+  EXPECT_FALSE(Days().visible) << "the sim days only on demand";
+  EXPECT_FALSE(Visible(ctl::kSeasonNote));
+  EXPECT_TRUE(DaysButton().enabled);
+}
+
+TEST_F(PlayerSeasonTest, HisStatisticsBySimDayOnDemand) {
+  const struct {
+    const char* name;
+    league::PlayerRecord player;
+    std::vector<std::string> columns, first, last;
+  } cases[] = {
+      {"skater",
+       Skater(),
+       {"Sim day", "GP", "G", "A", "P", "+/-", "PIM", "Shots", "Hits", "OV", "CON"},
+       {"to Dec 11", "20", "5", "7", "12", "3", "10", "44", "30", "61", "100"},
+       {"Dec 14", "1", "0", "2", "2", "2", "0", "3", "2", "64", "85"}},
+      {"goalie",
+       Goalie(),
+       {"Sim day", "GP", "W", "L", "T", "GA", "Shots", "SO", "OV", "CON"},
+       {"to Dec 11", "20", "0", "1", "0", "10", "44", "0", "61", "100"},
+       {"Dec 14", "1", "0", "0", "0", "0", "3", "0", "64", "85"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    form = test::FakeForm(ctl::kControls);  // each card opens in a window of its own
+    Player() = c.player;
+    Open();
+    DaysButton().Click();
+    EXPECT_TRUE(Days().visible);
+    EXPECT_FALSE(Chart().visible);
+    EXPECT_EQ(DaysButton().caption, "C&hart");
+    EXPECT_EQ(Days().columns, c.columns);
+    ASSERT_EQ(Days().RowCount(), 3);
+    for (std::size_t k = 0; k < c.columns.size(); ++k) {
+      EXPECT_EQ(Days().Cell(0, static_cast<int>(k)), c.first[k]) << c.columns[k];
+      EXPECT_EQ(Days().Cell(2, static_cast<int>(k)), c.last[k]) << c.columns[k];
+    }
+    // The dates sort by time, though "Dec 14" comes before "to Dec 11" as text.
+    Days().ClickHeader(0);
+    EXPECT_EQ(Days().Cell(0, 0), "to Dec 11");
+    DaysButton().Click();
+    EXPECT_TRUE(Chart().visible);
+    EXPECT_FALSE(Days().visible);
+    EXPECT_EQ(DaysButton().caption, "Sim &Days");
+  }
+}
+
+TEST_F(PlayerSeasonTest, WithoutASeasonKeptTheCardSaysSo) {
+  const struct {
+    const char* name;
+    bool history;
+    const char* player;
+  } cases[] = {{"no sim day of his", true, "Someone Else"}, {"no history kept", false, "Jo Smith"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    session.History = c.history ? &history : nullptr;
+    Player() = Skater();
+    Player().PlayerName.Store(c.player);
+    Open();
+    EXPECT_TRUE(Chart().series.empty());
+    EXPECT_FALSE(Chart().visible);
+    EXPECT_FALSE(Days().visible);
+    EXPECT_TRUE(Visible(ctl::kSeasonNote));
+    EXPECT_NE(Caption(ctl::kSeasonNote), "");
+    EXPECT_FALSE(DaysButton().enabled);
+  }
 }
 
 }  // namespace

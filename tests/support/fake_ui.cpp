@@ -117,6 +117,14 @@ FakeToggle& FakeForm::GetOption(std::string_view n, int i) {
 }
 FakeMenu& FakeForm::GetMenu(std::string_view n) { return Get(menus_, Kind::Menu, n, -1); }
 FakeTable& FakeForm::GetTable(std::string_view n, int i) { return Get(tables_, Kind::Table, n, i); }
+FakeChart& FakeForm::GetChart(std::string_view n, int i) { return Get(charts_, Kind::Chart, n, i); }
+
+const FakeChart::Series* FakeChart::Find(const std::string& name) const {
+  for (const Series& s : series) {
+    if (s.name == name) return &s;
+  }
+  return nullptr;
+}
 
 ui::Answer FakeToolkit::MsgBox(const std::string& text, const std::string& title, ui::Icon icon,
                                ui::Buttons buttons, std::optional<ui::Answer> defaultButton) {

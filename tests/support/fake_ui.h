@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/fake_table.h"
+#include "ui/chart.h"
 #include "ui/controls.h"
 #include "ui/ui.h"
 
@@ -170,6 +171,30 @@ class FakeMenu : public ui::MenuItem {
   std::string caption, toolTip;
 };
 
+// A chart that records the series it was given.
+class FakeChart : public ui::Chart {
+ public:
+  struct Series {
+    std::string name;
+    std::vector<ui::ChartPoint> points;
+  };
+  void SetVisible(bool v) override { visible = v; }
+  bool Visible() const override { return visible; }
+  void SetToolTip(const std::string& t) override { toolTip = t; }
+  void Clear() override { series.clear(); }
+  void AddSeries(const std::string& name, const std::vector<ui::ChartPoint>& points) override {
+    series.push_back({name, points});
+  }
+  void SetValueRange(double l, double h) override { low = l, high = h; }
+  // The series of that name, nullptr when there is none.
+  const Series* Find(const std::string& name) const;
+
+  bool visible = true;
+  std::string toolTip;
+  std::vector<Series> series;
+  double low = 0, high = 0;
+};
+
 // What a fake form does when asked for a control its window does not declare:
 // in the tests it fails the test that asked (support/refuse_control.cpp); a
 // fuzz target stops with it as a finding.
@@ -200,6 +225,7 @@ class FakeForm : public ui::Form {
   FakeToggle& GetOption(std::string_view name, int index = -1) override;
   FakeMenu& GetMenu(std::string_view name) override;
   FakeTable& GetTable(std::string_view name, int index = -1) override;
+  FakeChart& GetChart(std::string_view name, int index = -1) override;
 
   std::string caption;
   bool modified = false;
@@ -221,6 +247,7 @@ class FakeForm : public ui::Form {
   std::map<std::string, std::unique_ptr<FakeToggle>> checks_, options_;
   std::map<std::string, std::unique_ptr<FakeMenu>> menus_;
   std::map<std::string, std::unique_ptr<FakeTable>> tables_;
+  std::map<std::string, std::unique_ptr<FakeChart>> charts_;
 };
 
 struct ShownMessage {

@@ -6,6 +6,7 @@
 
 #include "info/player_info_controls.h"
 #include "ui/qt/qt_style.h"
+#include "ui/qt/qt_table.h"
 
 namespace ui::qt {
 
@@ -13,8 +14,9 @@ namespace {
 
 namespace ctl = info::player_info_controls;
 
-// 7305 by 5070 twips at 15 twips a pixel, a little roomier.
-constexpr QSize kSize(520, 360);
+// 7305 by 5070 twips at 15 twips a pixel, a little roomier, and the season's
+// chart below.
+constexpr QSize kSize(520, 580);
 
 QLabel* Caption(QLabel* label, Qt::Alignment alignment = Qt::AlignLeft) {
   PaintCaption(label);
@@ -84,10 +86,23 @@ std::unique_ptr<QtForm> BuildPlayerInfoForm(QWidget* parent) {
   form->GetLabel(ctl::kPlus).SetCaption("0");
   form->GetLabel(ctl::kShoot).SetCaption("N/A");
 
-  form->AddButton(ctl::kRelease, -1, QRect(330, 312, 84, 32), "&Release", "Release the player")
+  // His season: the chart, or in its place the table of sim days.
+  const QRect season(10, 354, 500, 174);
+  form->AddChart(ctl::kSeasonChart, -1, season, "His overall rating and condition this season");
+  TableWidget* days = form->AddTable(ctl::kSeasonDays, -1, season, "His statistics by sim day");
+  days->hide();
+  QLabel* note = form->AddLabel(ctl::kSeasonNote, -1, season.adjusted(20, 0, -20, 0));
+  PaintCaption(note);
+  note->setAlignment(Qt::AlignCenter);
+  note->setWordWrap(true);
+  form->AddButton(ctl::kDaysButton, -1, QRect(14, 538, 110, 32), "Sim &Days",
+                  "His statistics by sim day, or his chart")
+      ->setToolTip("His statistics of each sim day this season, or back to the chart");
+
+  form->AddButton(ctl::kRelease, -1, QRect(330, 538, 84, 32), "&Release", "Release the player")
       ->setToolTip("Release the player to the league's pool");
   QPushButton* close =
-      form->AddButton(ctl::kClose, -1, QRect(422, 312, 84, 32), "&Close", "Close the card");
+      form->AddButton(ctl::kClose, -1, QRect(422, 538, 84, 32), "&Close", "Close the card");
   close->setDefault(true);
   return form;
 }

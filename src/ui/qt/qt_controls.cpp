@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QChartView>
 #include <QCheckBox>
 #include <QDataStream>
 #include <QDrag>
@@ -641,6 +642,16 @@ TableWidget* ControlSet::AddTable(QWidget* parent, std::string_view name, int in
   return widget;
 }
 
+QChartView* ControlSet::AddChart(QWidget* parent, std::string_view name, int index, QRect geometry,
+                                 const QString& accessible) {
+  QChartView* view = NewChartView(parent);
+  Place(view, name, index, geometry);
+  view->setAccessibleName(accessible);
+  charts_[ui::ControlName(name, index)] = std::make_unique<QtChart>(view);
+  built_.push_back({ui::ControlKind::Chart, ui::ControlName(name, index)});
+  return view;
+}
+
 template <class T>
 T& ControlSet::Find(std::map<std::string, std::unique_ptr<T>, std::less<>>& map,
                     std::string_view name, int index, const char* kind) {
@@ -662,6 +673,7 @@ QtToggle& ControlSet::Option(std::string_view n, int i) {
 }
 QtMenuItem& ControlSet::Menu(std::string_view n) { return Find(menus_, n, -1, "menu item"); }
 QtTable& ControlSet::Table(std::string_view n, int i) { return Find(tables_, n, i, "table"); }
+QtChart& ControlSet::Chart(std::string_view n, int i) { return Find(charts_, n, i, "chart"); }
 
 ControlForm::ControlForm(QWidget* owner) : controls_(std::make_unique<ControlSet>(owner)) {}
 ControlForm::~ControlForm() = default;
@@ -675,5 +687,6 @@ ui::Toggle& ControlForm::GetCheck(std::string_view n, int i) { return controls_-
 ui::Toggle& ControlForm::GetOption(std::string_view n, int i) { return controls_->Option(n, i); }
 ui::MenuItem& ControlForm::GetMenu(std::string_view n) { return controls_->Menu(n); }
 ui::Table& ControlForm::GetTable(std::string_view n, int i) { return controls_->Table(n, i); }
+ui::Chart& ControlForm::GetChart(std::string_view n, int i) { return controls_->Chart(n, i); }
 
 }  // namespace ui::qt

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "ui/controls.h"
+#include "ui/qt/qt_chart.h"
 #include "ui/qt/qt_table.h"
 #include "ui/ui.h"
 
@@ -243,6 +244,8 @@ class ControlSet {
   void AddMenu(std::string_view name, QAction* action);
   TableWidget* AddTable(QWidget* parent, std::string_view name, int index, QRect geometry,
                         const QString& accessible);
+  QChartView* AddChart(QWidget* parent, std::string_view name, int index, QRect geometry,
+                       const QString& accessible);
 
   // The control of that name; asking for one the form never built is a
   // programming error and stops the program with the name in the message.
@@ -254,6 +257,7 @@ class ControlSet {
   QtToggle& Option(std::string_view name, int index);
   QtMenuItem& Menu(std::string_view name);
   QtTable& Table(std::string_view name, int index);
+  QtChart& Chart(std::string_view name, int index);
 
   // Every control added, in the order added (a name added twice is listed twice):
   // what a test compares with the window's declaration.
@@ -273,6 +277,7 @@ class ControlSet {
   std::map<std::string, std::unique_ptr<QtToggle>, std::less<>> checks_, options_;
   std::map<std::string, std::unique_ptr<QtMenuItem>, std::less<>> menus_;
   std::map<std::string, std::unique_ptr<QtTable>, std::less<>> tables_;
+  std::map<std::string, std::unique_ptr<QtChart>, std::less<>> charts_;
 };
 
 // The control lookups every window of the program shares: its window class
@@ -288,6 +293,7 @@ class ControlForm : public ui::Form {
   // A dialog has no menus: asking for one stops the program with its name.
   ui::MenuItem& GetMenu(std::string_view name) override;
   ui::Table& GetTable(std::string_view name, int index = -1) override;
+  ui::Chart& GetChart(std::string_view name, int index = -1) override;
 
   // Every control the form built, for a test against the window's declaration.
   const std::vector<ui::DeclaredControl>& Built() const;

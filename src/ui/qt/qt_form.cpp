@@ -132,6 +132,11 @@ TableWidget* QtForm::AddTable(std::string_view name, int index, QRect geometry,
   return Controls().AddTable(this, name, index, geometry, accessible);
 }
 
+QChartView* QtForm::AddChart(std::string_view name, int index, QRect geometry,
+                             const QString& accessible) {
+  return Controls().AddChart(this, name, index, geometry, accessible);
+}
+
 QAbstractButton* QtForm::AddOption(std::string_view name, int index, QRect geometry,
                                    const QString& caption, const QString& accessible,
                                    bool picture) {

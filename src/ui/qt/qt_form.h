@@ -58,6 +58,8 @@ class QtForm : public QDialog, public ControlForm {
   // A table of rows under header captions; the window class sets the captions.
   TableWidget* AddTable(std::string_view name, int index, QRect geometry,
                         const QString& accessible);
+  // A line chart; the window class gives it its series.
+  QChartView* AddChart(std::string_view name, int index, QRect geometry, const QString& accessible);
   QAbstractButton* AddOption(std::string_view name, int index, QRect geometry,
                              const QString& caption, const QString& accessible,
                              bool picture = false);
