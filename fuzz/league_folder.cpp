@@ -20,7 +20,6 @@
 #include "league/codecs.h"
 #include "lines/lines_window.h"
 #include "lines/lines_window_controls.h"
-#include "roster/renumber.h"
 #include "roster/roster_window.h"
 #include "roster/roster_window_controls.h"
 
@@ -31,7 +30,8 @@ constexpr int kTeams = 2;
 std::string LeagueBase() { return (fuzz::ScratchRoot() / "lg" / "league").string(); }
 
 // The windows a command opens, each with a fixed set of clicks.
-void OpenWindow(app::Session& session, fuzz::Toolkit& toolkit, ui::WindowId window, int argument) {
+void OpenWindow(app::Session& session, fuzz::Toolkit& toolkit, ui::WindowId window,
+                ui::OpenRequest request) {
   namespace rosterCtl = roster::roster_window_controls;
   namespace linesCtl = lines::lines_window_controls;
   switch (window) {
@@ -43,9 +43,8 @@ void OpenWindow(app::Session& session, fuzz::Toolkit& toolkit, ui::WindowId wind
       break;
     }
     case ui::WindowId::Roster: {
-      if (argument == 1) roster::Renumber(session.TeamSlots[0]);
       test::FakeForm form(rosterCtl::kControls);
-      roster::Roster editor(session, form, toolkit);
+      roster::Roster editor(session, form, toolkit, request);
       editor.Load();
       // Each move button with the first entry of its source list selected.
       constexpr int kSource[] = {roster::Roster::kGameList, roster::Roster::kScratchList,
@@ -119,8 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   app::Session session(app, files);
   session.Clock = [] { return std::chrono::system_clock::time_point(std::chrono::hours(450'000)); };
   fuzz::Toolkit toolkit;
-  toolkit.onShowModal = [&](ui::WindowId window, int argument) {
-    OpenWindow(session, toolkit, window, argument);
+  toolkit.onShowModal = [&](ui::WindowId window, ui::OpenRequest request) {
+    OpenWindow(session, toolkit, window, request);
   };
   test::FakeForm mainForm(app::main_window_controls::kControls);
   app::Main main(session, mainForm, toolkit);

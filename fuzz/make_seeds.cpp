@@ -92,8 +92,8 @@ void LinesImport(const fuzz::Folder& league) {
   // Team 0 sends its first dressed player to the farm: the waiver questions.
   lines::LinesFileRecord down = LinesOf(league, 0);
   for (auto& status : down.Status) {
-    if (status == 200) {
-      status = 0;
+    if (status == league::kFitDressed) {
+      status = league::MakeStatus(league::kFarm, 0);
       break;
     }
   }
@@ -101,10 +101,10 @@ void LinesImport(const fuzz::Folder& league) {
   // Team 1 calls a farm player up and dresses a scratch.
   lines::LinesFileRecord up = LinesOf(league, 1);
   for (auto& status : up.Status) {
-    if (status == 0)
-      status = 100;
-    else if (status == 100)
-      status = 200;
+    if (status == league::MakeStatus(league::kFarm, 0))
+      status = league::kFitScratch;
+    else if (status == league::kFitScratch)
+      status = league::kFitDressed;
   }
   Write("lines_import", "team1-moves", Cat({lines::Encode(up), Seed{0x00}}));
   lines::LinesFileRecord wrong = LinesOf(league, 0);

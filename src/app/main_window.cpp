@@ -546,7 +546,7 @@ void Main::SetGameRoster() {
   if (!TeamChosen() || !MayEditCurrentTeam(session_, toolkit_, "Set Game Roster") ||
       !LoadCurrentTeam("Set Game Roster"))
     return;
-  toolkit_.ShowModal(ui::WindowId::Roster, 1);  // 1: renumber slot 0 first
+  toolkit_.ShowModal(ui::WindowId::Roster, ui::OpenRequest::RenumberFirst);
   ShowModified();
 }
 

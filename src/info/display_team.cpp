@@ -73,7 +73,7 @@ DisplayTeam::DisplayTeam(app::Session& session, ui::Form& form, ui::Toolkit& too
   form_.GetButton(ctl::kRosterButton).OnClick = [this] {
     if (!app::MayEditCurrentTeam(session_, toolkit_, "Set Game Roster")) return;
     // Slot 0 is the team on show; the editor takes it as it is, not renumbered.
-    toolkit_.ShowModal(ui::WindowId::Roster, 0);
+    toolkit_.ShowModal(ui::WindowId::Roster, ui::OpenRequest::Plain);
     ShowTeamInfo();
   };
 }

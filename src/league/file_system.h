@@ -124,7 +124,7 @@ FileSystem& RealFileSystem();
 
 // Replaces `to` with a copy of `from` through a temporary file in `to`'s folder
 // and a rename: a failure at any point leaves the old `to` or the new one. Not
-// durable: for working copies, which a load makes anew.
+// durable (nothing is synced): only for files the program can make anew.
 Status CopyReplace(FileSystem& files, const fs::path& from, const fs::path& to);
 // Replaces `path` with `bytes` the same way.
 Status WriteReplace(FileSystem& files, const fs::path& path, std::span<const Byte> bytes);

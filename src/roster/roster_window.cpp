@@ -9,6 +9,7 @@
 #include "league/text.h"
 #include "ratings/ratings.h"
 #include "roster/auto_roster.h"
+#include "roster/renumber.h"
 #include "roster/roster_sheet.h"
 #include "roster/roster_window_controls.h"
 #include "roster/transfer.h"
@@ -38,10 +39,11 @@ bool Roster::Snapshot::operator==(const Snapshot& other) const {
          Protected == other.Protected;
 }
 
-Roster::Roster(app::Session& session, ui::Form& form, ui::Toolkit& toolkit)
+Roster::Roster(app::Session& session, ui::Form& form, ui::Toolkit& toolkit, ui::OpenRequest request)
     : session_(session),
       form_(form),
       toolkit_(toolkit),
+      request_(request),
       protect_(form.GetCheck(ctl::kProtect)),
       title_(form.GetLabel(ctl::kTitle)),
       status_(form.GetLabel(ctl::kStatus)),
@@ -129,6 +131,7 @@ league::PlayerRecord* Roster::Current() {
 }
 
 void Roster::Load() {
+  if (request_ == ui::OpenRequest::RenumberFirst) Renumber(session_.TeamSlots[0]);
   form_.SetCaption("Set Game Roster");
   form_.GetButton(ctl::kAdd).SetVisible(false);
   for (auto* filter : filters_) filter->SetValue(true);

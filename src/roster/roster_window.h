@@ -39,7 +39,10 @@ class Roster {
     kProCount
   };
 
-  Roster(app::Session& session, ui::Form& form, ui::Toolkit& toolkit);
+  // `request` RenumberFirst (the main window's Set Game Roster) makes slot 0's
+  // sweater numbers unique as the window loads, before anything is shown.
+  Roster(app::Session& session, ui::Form& form, ui::Toolkit& toolkit,
+         ui::OpenRequest request = ui::OpenRequest::Plain);
 
   // The window's load event.
   void Load();
@@ -108,6 +111,7 @@ class Roster {
   app::Session& session_;
   ui::Form& form_;
   ui::Toolkit& toolkit_;
+  ui::OpenRequest request_;
   std::array<ui::Table*, 3> lists_{};
   std::array<ui::Toggle*, kPositions> filters_{};
   ui::Toggle& protect_;

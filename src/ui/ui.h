@@ -187,6 +187,11 @@ struct FileDialogOptions {
 
 enum class WindowId { TeamView, Roster, Lines, PlayerInfo, About, WhatsNew };
 
+// What a window is asked to do as it opens. The main window's Set Game Roster
+// opens the roster editor with slot 0's sweater numbers made unique first; the
+// team view opens it on the slot as it is.
+enum class OpenRequest { Plain, RenumberFirst };
+
 // A sheet for the printer or a PDF file: HTML as a rich-text engine lays it
 // out, always fitted to one page.
 struct PrintDocument {
@@ -212,9 +217,9 @@ class Toolkit {
   // The chosen path, or the empty text when cancelled.
   virtual std::string ShowOpen(const FileDialogOptions& options) = 0;
   virtual std::string ShowSave(const FileDialogOptions& options) = 0;
-  // Opens a window modally and returns when it has closed. For WindowId::Roster,
-  // `argument` 1 asks for slot 0 to be renumbered first (the main window's command).
-  virtual void ShowModal(WindowId window, int argument = 0) = 0;
+  // Opens a window modally and returns when it has closed; the window carries
+  // out `request` (see OpenRequest) as it loads.
+  virtual void ShowModal(WindowId window, OpenRequest request = OpenRequest::Plain) = 0;
   // The user's manual, in a window of its own beside the main window (not modal).
   virtual void ShowHelp() {}
   // Puts one text on the clipboard in two forms: plain text and HTML.

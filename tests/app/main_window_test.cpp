@@ -523,8 +523,12 @@ TEST_F(MainLoadedTest, TeamCommandsLoadSlotZeroAndOpenTheirWindows) {
   main.SetLines();
   main.ViewTeam();
   form.GetMenu(ctl::kMenuAbout).Click();
-  const std::vector<std::pair<WindowId, int>> expected = {
-      {WindowId::Roster, 1}, {WindowId::Lines, 0}, {WindowId::TeamView, 0}, {WindowId::About, 0}};
+  using ui::OpenRequest;
+  const std::vector<std::pair<WindowId, OpenRequest>> expected = {
+      {WindowId::Roster, OpenRequest::RenumberFirst},
+      {WindowId::Lines, OpenRequest::Plain},
+      {WindowId::TeamView, OpenRequest::Plain},
+      {WindowId::About, OpenRequest::Plain}};
   EXPECT_EQ(toolkit.modals, expected);
   EXPECT_TRUE(std::any_of(session.TeamSlots[0].Places.begin(), session.TeamSlots[0].Places.end(),
                           [](const league::PlayerRecord& p) { return !p.IsEmpty(); }));
@@ -695,7 +699,7 @@ TEST_F(MainLoadedTest, SaveLeagueWritesTheChangesAndTheTitleMarkFollows) {
   EXPECT_EQ(form.caption, App("First").string());  // the mark is the desktop's, not the caption's
 
   // An editor that keeps its changes marks the league changed behind the window's back.
-  toolkit.onShowModal = [this](WindowId, int) { session.LeagueChanged = true; };
+  toolkit.onShowModal = [this](WindowId, ui::OpenRequest) { session.LeagueChanged = true; };
   for (const auto command :
        {&app::Main::SetLines, &app::Main::SetGameRoster, &app::Main::ViewTeam}) {
     session.LeagueChanged = false;

@@ -477,9 +477,9 @@ TEST_F(DisplayTeamTest, ReturningFromTheRosterEditorRefreshesAllButTheHeader) {
   ASSERT_EQ(Shown(ctl::kProjBal), "$717,500");
 
   // The roster editor sends a pro to the farm and commits, as its keep would.
-  toolkit.onShowModal = [&](ui::WindowId window, int argument) {
+  toolkit.onShowModal = [&](ui::WindowId window, ui::OpenRequest request) {
     ASSERT_EQ(window, ui::WindowId::Roster);
-    ASSERT_EQ(argument, 0);
+    ASSERT_EQ(request, ui::OpenRequest::Plain);
     auto slot = session.TeamSlots[0];
     slot.Places[0].Status = 0;
     std::vector<PlayerRecord> players(slot.Places.begin(), slot.Places.end());
@@ -511,7 +511,7 @@ TEST_F(DisplayTeamTest, LinesCloseCoachAndLabelsDoWhatTheySay) {
   info::DisplayTeam view(session, form, toolkit);
   view.Load();
   int shows = 0;
-  toolkit.onShowModal = [&](ui::WindowId, int) {
+  toolkit.onShowModal = [&](ui::WindowId, ui::OpenRequest) {
     ++shows;
     Team().Cash = -5;  // would show if the view refreshed
   };

@@ -307,7 +307,7 @@ TEST_F(LinesWindowTest, DoubleClickOpensThePlayerCard) {
   StandardRoster();
   Open();
   int shownFor = -1;
-  toolkit.onShowModal = [&](ui::WindowId, int) { shownFor = session.CurrentPlayer; };
+  toolkit.onShowModal = [&](ui::WindowId, ui::OpenRequest) { shownFor = session.CurrentPlayer; };
   List().DblClick(Row(7));
   ASSERT_EQ(toolkit.modals.size(), 1u);
   EXPECT_EQ(toolkit.modals[0].first, ui::WindowId::PlayerInfo);
@@ -447,7 +447,9 @@ TEST_F(LinesWindowTest, AReleaseOnTheCardIsAChangeThatKeepingWrites) {
     ASSERT_TRUE(session.SaveTeam(0, 0).Ok());
     session.LeagueChanged = false;
     toolkit = test::FakeToolkit{};
-    toolkit.onShowModal = [&](ui::WindowId, int) { Place(session.CurrentPlayer).Released = 1; };
+    toolkit.onShowModal = [&](ui::WindowId, ui::OpenRequest) {
+      Place(session.CurrentPlayer).Released = 1;
+    };
     Open();
     List().DblClick(Row(3));
     ASSERT_EQ(toolkit.messages.size(), 1u);

@@ -56,8 +56,9 @@ class QtLinesFormTest : public ::testing::Test {
     }
     session.TeamSlots[0].Places[19].Status = 201;
     ui::qt::RegisterWindows(toolkit, session);
-    toolkit.Register(ui::WindowId::PlayerInfo,
-                     [this](QWidget*, int) { cardFor.push_back(session.CurrentPlayer); });
+    toolkit.Register(ui::WindowId::PlayerInfo, [this](QWidget*, ui::OpenRequest) {
+      cardFor.push_back(session.CurrentPlayer);
+    });
   }
 
   // Names of the labels and buttons whose text does not fit, and controls over one another.

@@ -49,7 +49,8 @@ class QtMainFormTest : public ::testing::Test {
     ASSERT_TRUE(sample::WriteSampleLeague(dir.Path() / "Sample", {12, 2002}).Ok());
     ui::qt::RegisterWindows(toolkit, session);
     for (auto window : {ui::WindowId::TeamView, ui::WindowId::Roster, ui::WindowId::Lines}) {
-      toolkit.Register(window, [this, window](QWidget*, int) { opened.push_back(window); });
+      toolkit.Register(window,
+                       [this, window](QWidget*, ui::OpenRequest) { opened.push_back(window); });
     }
     main = std::make_unique<app::Main>(session, form, toolkit);
     FreeLock lock;

@@ -8,12 +8,18 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <fstream>
 
+#include "app/session.h"
 #include "qt_environment.h"
+#include "roster/roster_columns.h"
+#include "roster/roster_window.h"
+#include "roster/roster_window_controls.h"
 #include "support/temp_dir.h"
+#include "ui/qt/windows.h"
 
 namespace {
 
@@ -174,16 +180,52 @@ TEST(QtToolkitFiles, AllFilesListsNamesWithoutADotToo) {
   EXPECT_EQ(orb, QStringList{"League.tms"});
 }
 
-TEST(QtToolkitModal, OpensTheRegisteredWindowWithItsArgument) {
+TEST(QtToolkitModal, OpensTheRegisteredWindowWithItsRequest) {
   ui::qt::QtToolkit toolkit;
-  std::vector<int> opened;
+  std::vector<ui::OpenRequest> opened;
   toolkit.Register(ui::WindowId::Roster,
-                   [&](QWidget*, int argument) { opened.push_back(argument); });
-  toolkit.ShowModal(ui::WindowId::Roster, 1);
+                   [&](QWidget*, ui::OpenRequest request) { opened.push_back(request); });
+  toolkit.ShowModal(ui::WindowId::Roster, ui::OpenRequest::RenumberFirst);
   toolkit.ShowModal(ui::WindowId::Lines);  // none registered: nothing happens
-  EXPECT_EQ(opened, std::vector<int>{1});
+  toolkit.ShowModal(ui::WindowId::Roster);
+  EXPECT_EQ(opened,
+            (std::vector<ui::OpenRequest>{ui::OpenRequest::RenumberFirst, ui::OpenRequest::Plain}));
   EXPECT_TRUE(toolkit.HasOpener(ui::WindowId::Roster));
   EXPECT_FALSE(toolkit.HasOpener(ui::WindowId::Lines));
+}
+
+// The registered roster editor carries the request out: slot 0's numbers are
+// unique in the real window's game roster table, and only when asked.
+TEST(QtToolkitModal, TheRosterEditorRenumbersWhenAskedTo) {
+  for (const auto request : {ui::OpenRequest::Plain, ui::OpenRequest::RenumberFirst}) {
+    test::TempDir dir;
+    app::Session session(dir.Path());
+    session.LeagueLoaded = true;
+    session.League.TeamCount = 1;
+    session.Teams[0].TeamName.Store("Hawks");
+    for (int i = 0; i < 2; ++i) {
+      auto& p = session.TeamSlots[0].Places[static_cast<std::size_t>(i)];
+      p.PlayerName.Store("Player " + std::to_string(i));
+      p.Status = 200;  // dressed
+      p.Number = 7;
+    }
+    test::AnsweringToolkit toolkit;
+    ui::qt::RegisterWindows(toolkit, session);
+    QStringList shown;
+    toolkit.answer = [&](QDialog& dialog) {
+      const auto* table = dialog.findChild<QTableWidget*>(
+          test::Named(roster::roster_window_controls::kLists, roster::Roster::kGameList));
+      if (table == nullptr) return int(QDialog::Rejected);
+      for (int row = 0; row < table->rowCount(); ++row)
+        shown << table->item(row, roster::RosterColumnIndex(roster::kNumberColumn))->text();
+      return int(QDialog::Rejected);
+    };
+    toolkit.ShowModal(ui::WindowId::Roster, request);
+    shown.sort();
+    const bool renumbered = request == ui::OpenRequest::RenumberFirst;
+    EXPECT_EQ(session.TeamSlots[0].Places[1].Number, renumbered ? 8 : 7);
+    EXPECT_EQ(shown, renumbered ? (QStringList{"7", "8"}) : (QStringList{"7", "7"}));
+  }
 }
 
 }  // namespace

@@ -91,8 +91,8 @@ class RosterTest : public ::testing::Test {
     for (int i = 0; i < 3; ++i) Put(place++, "F" + std::to_string(i), 0, 0);
   }
 
-  roster::Roster& Open() {
-    window = std::make_unique<roster::Roster>(session, form, toolkit);
+  roster::Roster& Open(ui::OpenRequest request = ui::OpenRequest::Plain) {
+    window = std::make_unique<roster::Roster>(session, form, toolkit, request);
     window->Load();
     return *window;
   }

@@ -463,7 +463,7 @@ TEST_F(RosterTest, NothingMovedIsNothingToUndo) {
 
 TEST_F(RosterTest, UndoNeverHidesAReleaseFromTheQuestionOnLeaving) {
   FullTeam();
-  toolkit.onShowModal = [&](ui::WindowId, int) { Place(21).Released = 1; };
+  toolkit.onShowModal = [&](ui::WindowId, ui::OpenRequest) { Place(21).Released = 1; };
   Open();
   Select(2, {"C0"});
   Press(0);

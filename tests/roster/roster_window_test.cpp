@@ -77,6 +77,32 @@ TEST_F(RosterTest, OpensWithSortedListsThatCarryTheRosterPlace) {
   EXPECT_FALSE(window->RosterChanged());
 }
 
+// Set Game Roster from the main window opens the editor asking for unique
+// sweater numbers; the team view's Roster button opens it on the numbers as
+// they are. The lists show the numbers the slot holds after the request.
+TEST_F(RosterTest, RenumberFirstMakesSlotZerosNumbersUniqueBeforeTheListsShow) {
+  const struct {
+    ui::OpenRequest request;
+    int number;  // D0's number afterwards
+  } cases[] = {{ui::OpenRequest::Plain, 4}, {ui::OpenRequest::RenumberFirst, 13}};
+  for (const auto& c : cases) {
+    FullTeam();
+    // Places 0 to 49 hold 1 to 50, but D0 (place 12) shares C3's 4; 13 is the
+    // first number above 4 nobody holds.
+    for (int p = 0; p < league::kRosterPlaces; ++p)
+      Place(p).Number = static_cast<league::Byte>(p + 1);
+    Place(12).Number = 4;
+    Open(c.request);
+
+    EXPECT_EQ(Place(3).Number, 4);
+    EXPECT_EQ(Place(12).Number, c.number);
+    const int row = List(2).Find(Stored("D0"));
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(List(2).Cell(row, roster::RosterColumnIndex(roster::kNumberColumn)),
+              std::to_string(c.number));
+  }
+}
+
 TEST_F(RosterTest, NamesAreShownInScreenCharacters) {
   FullTeam();
   Put(26, "J\xE9r\xF4me", 0, 0);  // Windows-1252 bytes
@@ -552,14 +578,16 @@ TEST_F(RosterTest, ProtectionBeyondTheLimitsIsRefusedSilently) {
 TEST_F(RosterTest, DoubleClickOpensThePlayerCardAndDropsAReleasedPlayer) {
   FullTeam();
   Open();
-  toolkit.onShowModal = [&](ui::WindowId, int) {};
+  toolkit.onShowModal = [&](ui::WindowId, ui::OpenRequest) {};
   List(1).DblClick(List(1).Find(Stored("D6")));
   ASSERT_EQ(toolkit.modals.size(), 1u);
   EXPECT_EQ(toolkit.modals[0].first, ui::WindowId::PlayerInfo);
   EXPECT_EQ(session.CurrentPlayer, 21);
   EXPECT_FALSE(window->RosterChanged());
 
-  toolkit.onShowModal = [&](ui::WindowId, int) { Place(session.CurrentPlayer).Released = 1; };
+  toolkit.onShowModal = [&](ui::WindowId, ui::OpenRequest) {
+    Place(session.CurrentPlayer).Released = 1;
+  };
   List(1).DblClick(List(1).Find(Stored("D6")));
   EXPECT_EQ(List(1).Find(Stored("D6")), -1);
   EXPECT_TRUE(window->RosterChanged());
@@ -577,7 +605,9 @@ TEST_F(RosterTest, EnterActsOnTheHighlightedRowsPlayer) {
     List(0).Click(farmRow);                     // X: place 24
     List(1).Click(List(1).Find(Stored("D6")));  // Y: place 21
     int shownAtCard = -1;
-    toolkit.onShowModal = [&](ui::WindowId, int) { shownAtCard = session.CurrentPlayer; };
+    toolkit.onShowModal = [&](ui::WindowId, ui::OpenRequest) {
+      shownAtCard = session.CurrentPlayer;
+    };
     List(0).PressEnter();
     EXPECT_EQ(session.CurrentPlayer, 24);
     EXPECT_EQ(form.GetText(panel_ctl::kName).text, Stored("F1"));

@@ -261,7 +261,9 @@ TEST_P(ReleaseTest, AReleasedPlayerReplacesHisNamesakeOrIsAppended) {
   released.Status = 0;
   const league::PlayerRecord expectedPlayer = released;
   Open();
-  toolkit.onShowModal = [&](ui::WindowId, int) { Place(session.CurrentPlayer).Released = 1; };
+  toolkit.onShowModal = [&](ui::WindowId, ui::OpenRequest) {
+    Place(session.CurrentPlayer).Released = 1;
+  };
   List(0).DblClick(List(0).Find(Stored("D6")));
   toolkit.answers = {ui::Answer::Yes};
   Exit();
@@ -327,7 +329,9 @@ TEST_F(CommitTest, AFailingFileLosesNoPlayer) {
     files.Reset(0);
     files.TornWrites(torn);
     Open();
-    toolkit.onShowModal = [&](ui::WindowId, int) { Place(session.CurrentPlayer).Released = 1; };
+    toolkit.onShowModal = [&](ui::WindowId, ui::OpenRequest) {
+      Place(session.CurrentPlayer).Released = 1;
+    };
     List(1).DblClick(List(1).Find(Stored("C4")));
     Select(1, {"D6"});
     Press(2);

@@ -171,9 +171,9 @@ std::string FakeToolkit::ShowSave(const ui::FileDialogOptions& options) {
   return s;
 }
 
-void FakeToolkit::ShowModal(ui::WindowId window, int argument) {
-  modals.emplace_back(window, argument);
-  if (onShowModal) onShowModal(window, argument);
+void FakeToolkit::ShowModal(ui::WindowId window, ui::OpenRequest request) {
+  modals.emplace_back(window, request);
+  if (onShowModal) onShowModal(window, request);
 }
 
 std::vector<std::string> FakeToolkit::Texts() const {

@@ -266,7 +266,7 @@ class FakeToolkit : public ui::Toolkit {
                                          const std::string& title) override;
   std::string ShowOpen(const ui::FileDialogOptions& options) override;
   std::string ShowSave(const ui::FileDialogOptions& options) override;
-  void ShowModal(ui::WindowId window, int argument = 0) override;
+  void ShowModal(ui::WindowId window, ui::OpenRequest request = ui::OpenRequest::Plain) override;
   void ShowHelp() override { ++helpShown; }
   void SetClipboard(const std::string& text, const std::string& html) override {
     clipboard.push_back({text, html});
@@ -285,13 +285,13 @@ class FakeToolkit : public ui::Toolkit {
   std::deque<std::string> inputs;
   std::deque<std::string> openFiles, saveFiles;
   // Runs in place of a modal window; none set records the request only.
-  std::function<void(ui::WindowId, int)> onShowModal;
+  std::function<void(ui::WindowId, ui::OpenRequest)> onShowModal;
 
   std::vector<ShownMessage> messages;
   std::vector<std::pair<std::string, std::string>> inputPrompts;  // prompt, title
   std::vector<bool> inputMasked;                                  // per prompt: a password box
   std::vector<ui::FileDialogOptions> openDialogs, saveDialogs;
-  std::vector<std::pair<ui::WindowId, int>> modals;
+  std::vector<std::pair<ui::WindowId, ui::OpenRequest>> modals;
   int helpShown = 0;
   struct Clip {
     std::string text, html;

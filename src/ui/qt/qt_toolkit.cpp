@@ -201,11 +201,11 @@ std::string QtToolkit::ShowSave(const ui::FileDialogOptions& options) {
   return FileDialog(options, true);
 }
 
-void QtToolkit::ShowModal(ui::WindowId window, int argument) {
+void QtToolkit::ShowModal(ui::WindowId window, ui::OpenRequest request) {
   const auto it = openers_.find(window);
   if (it == openers_.end()) return;  // a window this build does not have
   const Opener opener = it->second;
-  opener(DialogParent(), argument);
+  opener(DialogParent(), request);
 }
 
 void QtToolkit::ShowHelp() {

@@ -25,7 +25,7 @@ class QtToolkit : public ui::Toolkit {
  public:
   // Builds the window, runs its window class's load event, and shows it modally
   // over `parent` through ExecDialog; returns when it has closed.
-  using Opener = std::function<void(QWidget* parent, int argument)>;
+  using Opener = std::function<void(QWidget* parent, ui::OpenRequest request)>;
 
   explicit QtToolkit(QWidget* mainWindow = nullptr);
   ~QtToolkit() override;
@@ -45,7 +45,7 @@ class QtToolkit : public ui::Toolkit {
                                          const std::string& title) override;
   std::string ShowOpen(const ui::FileDialogOptions& options) override;
   std::string ShowSave(const ui::FileDialogOptions& options) override;
-  void ShowModal(ui::WindowId window, int argument = 0) override;
+  void ShowModal(ui::WindowId window, ui::OpenRequest request = ui::OpenRequest::Plain) override;
   // One help window: a second request brings it forward.
   void ShowHelp() override;
   void SetClipboard(const std::string& text, const std::string& html) override;
